@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSize>
+
+// Everything the child moves around is laid out for a 1366 x 768 screen at
+// 1.5 x 1.15 of its design size and grows with the screen from there.
+struct ScreenScale
+{
+    double x = 1.5;
+    double y = 1.15;
+
+    // Both factors are worked out in extended precision, division first,
+    // and only then stored as doubles.
+    static ScreenScale forScreen(QSize screen);
+};
+
+// A design length times its factor, truncated toward zero (never rounded).
+// The product is taken in extended precision: at 768 lines the vertical
+// factor lies just below 1.15, so 20 becomes 22 rather than 23.
+int scaleLength(int designValue, double factor);

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "exercise/screenscale.h"
+#include "platform/platform.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class OptionSet;
+class QLabel;
+class TFOprogramie;
+class TFParametry;
+class TMojShape;
+class WindowTimer;
+
+namespace Ui {
+class TFOperacje;
+}
+
+// The exercise window: the main window of the program. It fits itself to
+// the screen when it is created, lays out the first exercise when it is
+// first shown and ends the program when it is closed.
+class TFOperacje : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DesignWidth = 770;
+    static constexpr int DesignHeight = 608;
+    static constexpr int MarkerCount = 13;
+
+    TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent = nullptr);
+    ~TFOperacje() override;
+
+    // The settings and about windows are created after this one; they are
+    // handed over before the window is first shown.
+    void setCompanionWindows(TFParametry *settings, TFOprogramie *about);
+
+    double ScaleX = 1.5;
+    double ScaleY = 1.15;
+
+    // Saved when the window is shown: the answer box's designed width and
+    // the designed intervals of the reward and arrow timers.
+    std::int32_t SavedWynikWidth = 0;
+    std::uint32_t SavedNagrodaInterval = 0;
+    std::uint32_t SavedPDalejInterval = 0;
+
+    // The controls of the stored layout, by their names.
+    Ui::TFOperacje &ui() { return *m_ui; }
+    // Marker label of slot k, k = 1 .. 13.
+    QLabel *marker(int k) const;
+
+    WindowTimer *TimerPokazScalone;
+    WindowTimer *TimerPokazBKropkuj;
+    WindowTimer *TimerKropkuj;
+    WindowTimer *TimerLapka;
+    WindowTimer *TimerBlink;
+    WindowTimer *TimerNagroda;
+    WindowTimer *TimerPDalej;
+    WindowTimer *TimerJeszczeRaz;
+    WindowTimer *TimerRedWynik;
+    std::array<WindowTimer *, 9> timers() const;
+
+    // The dot that is blinking; at first a placeholder that is never shown.
+    QPointer<TMojShape> BlinkingShape;
+
+    const Platform &platform() const { return m_platform; }
+    OptionSet &options() const { return m_options; }
+
+    void FormShow();
+    void MenuItem1Click();
+    void MenuItem3Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void ScaleMarkers();
+    void applyDesignFonts();
+    void FormClose();
+    void ClearExercise();
+
+    std::unique_ptr<Ui::TFOperacje> m_ui;
+    const Platform m_platform;
+    OptionSet &m_options;
+    QPointer<TFParametry> m_settings;
+    QPointer<TFOprogramie> m_about;
+    std::unique_ptr<TMojShape> m_blinkPlaceholder;
+    bool m_shown = false;
+};

@@ -1,0 +1,35 @@
+#include "about/u_oprogramie.h"
+#include "exercise/u_operacje.h"
+#include "platform/platform.h"
+#include "platform/qtsoundoutput.h"
+#include "platform/systemservices.h"
+#include "settings/optionset.h"
+#include "settings/u_parametry.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Welmora"));
+    QApplication::setApplicationVersion(QStringLiteral(WELMORA_VERSION));
+    installPolishTranslation();
+    installFontSubstitutes();
+
+    QtScreenInfo screen;
+    SteadyTickClock clock;
+    SeededRandom random;
+    QtSoundOutput sound;
+    const Platform platform { sound, screen, clock, random };
+
+    OptionSet options;
+
+    // The three windows, in this order; the first is the main window.
+    TFOperacje operacje(platform, options);
+    TFParametry parametry(options, &operacje);
+    TFOprogramie oprogramie(&operacje);
+    operacje.setCompanionWindows(&parametry, &oprogramie);
+
+    operacje.show();
+    return app.exec();
+}

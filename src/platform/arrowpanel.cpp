@@ -1,0 +1,45 @@
+#include "arrowpanel.h"
+
+#include <QMouseEvent>
+
+ArrowPanel::ArrowPanel(QWidget *parent)
+    : QLabel(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(3);
+    setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::ClickFocus);
+    setAutoFillBackground(true);
+}
+
+void ArrowPanel::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    if (color.isValid()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, color);
+        setPalette(pal);
+    } else {
+        // An empty palette resolves nothing: the panel inherits again.
+        setPalette(QPalette());
+    }
+}
+
+void ArrowPanel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ArrowPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A click is a press and a release of the left button over the panel,
+    // as with a button; disabled widgets get no mouse events at all.
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}

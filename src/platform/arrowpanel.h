@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// A raised panel with a centred caption that can be clicked, like the
+// arrow that leads to the next exercise. Its colour is either the default
+// of the style (an invalid QColor) or a colour of its own.
+class ArrowPanel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ArrowPanel(QWidget *parent = nullptr);
+
+    // An invalid colour means the style's default.
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    bool hasDefaultColor() const { return !m_color.isValid(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_color;
+    bool m_pressed = false;
+};

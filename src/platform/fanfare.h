@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The system's own fanfare sound, played as the "okrzyk 'tryumfu'" reward.
+// It belongs to the system, not to the program, so it may be missing.
+QString fanfarePath();

@@ -1,0 +1,22 @@
+#pragma once
+
+class RandomSource;
+class ScreenInfo;
+class SoundOutput;
+class TickClock;
+
+// The services that touch the outside world, handed to the exercise window
+// at construction. The program passes the Qt implementations; tests pass
+// fakes that record what happened. None of them is owned here.
+struct Platform
+{
+    SoundOutput &sound;
+    ScreenInfo &screen;
+    TickClock &clock;
+    RandomSource &random;
+};
+
+// Qt's own texts (standard buttons, dialogs) in Polish, and metric twins for
+// the fonts the windows are designed with. Call once after QApplication.
+void installPolishTranslation();
+void installFontSubstitutes();

@@ -1,0 +1,13 @@
+#include "soundoutput.h"
+
+SoundOutput::~SoundOutput() = default;
+
+QString Clips::resourcePath(const QString &name)
+{
+    const QString lower = name.toLower();
+    for (const QString &clip : { DobrzeBrawo, Oklaski, SprobujJeszczeRaz }) {
+        if (lower == clip)
+            return QStringLiteral(":/sounds/%1.wav").arg(clip);
+    }
+    return {};
+}

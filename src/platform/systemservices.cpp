@@ -1,0 +1,44 @@
+#include "systemservices.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+ScreenInfo::~ScreenInfo() = default;
+TickClock::~TickClock() = default;
+RandomSource::~RandomSource() = default;
+
+QSize QtScreenInfo::primaryScreenSize() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    // No screen at all (a headless start gone wrong): lay out at design size.
+    return screen ? screen->size() : QSize(1366, 768);
+}
+
+SteadyTickClock::SteadyTickClock()
+{
+    m_clock.start();
+}
+
+std::uint32_t SteadyTickClock::tickCount() const
+{
+    // Milliseconds since the epoch of the monotonic clock, wrapped to 32 bits
+    // like a system tick count.
+    return static_cast<std::uint32_t>(m_clock.msecsSinceReference());
+}
+
+SeededRandom::SeededRandom(std::uint32_t seed)
+    : m_generator(seed)
+{
+}
+
+void SeededRandom::seed(std::uint32_t seed)
+{
+    m_generator.seed(seed);
+}
+
+int SeededRandom::below(int n)
+{
+    if (n < 1)
+        return 0;
+    return static_cast<int>(m_generator.bounded(static_cast<quint32>(n)));
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+// The whole configuration of the exercises: two counts, seven switches and
+// six choices, named after the settings window's controls that show them.
+//
+// The set lives from program start to program end, independent of any
+// window. Readers ask it at the moment they need a value and never keep a
+// copy; the settings window is its only editor and its view, kept in step
+// through optionChanged().
+//
+// Feasibility rule: while CBNoRepeat is on, EPoziom (block count) is at most
+// ENPLiczba (largest number shown). Block values are drawn until an unused
+// one turns up, so that draw only ends because the rule holds. The settings
+// window keeps the rule at every change it makes (raising the count,
+// lowering the largest number, turning CBNoRepeat on, the defaults and the
+// restore of a snapshot); the set itself does not refuse a write.
+class OptionSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Count { EPoziom, ENPLiczba, CountCount };
+
+    enum Switch {
+        CBNoRepeat,
+        CBShowCyfry,
+        CBSoundEffect,
+        CBZero,
+        CBWpiszSam,
+        CBSprJeszRaz,
+        CBRedWynik,
+        SwitchCount
+    };
+
+    // Members of the six radio groups, in group order.
+    enum Choice {
+        RBLinia, RBDomino, RBLosowo,
+        RBCircle, RBSquare, RBDiamond, RBTriangle, RBRandomShape,
+        RBBlack, RBGreen, RBRed, RBRandomColor,
+        RBOkrzyk, RBoklaski, RBDobrzeBrawo, RBNoAward,
+        RBAddOperPlus, RBAddOperAnd, RBAddOperDodac,
+        RBEqOperEq, RBEqOperIs, RBEqOperRownaSie,
+        ChoiceCount
+    };
+
+    static constexpr int MinBlockCount = 2;
+    static constexpr int MaxBlockCount = 10;
+    static constexpr int MinLargestNumber = 1;
+    static constexpr int MaxLargestNumber = 6;
+
+    explicit OptionSet(QObject *parent = nullptr);
+
+    // Counts are held as the decimal text that the settings window shows.
+    QString countText(Count which) const;
+    int count(Count which) const;
+    void setCount(Count which, int value);
+
+    bool isOn(Switch which) const;
+    void setOn(Switch which, bool on);
+
+    bool isChecked(Choice member) const;
+    // Checks one member and unchecks the others of its group.
+    void check(Choice member);
+    // Leaves its group with no member checked (as a radio group can be
+    // before anything was chosen).
+    void uncheck(Choice member);
+
+    // The first and last member of the group that holds a member.
+    static Choice groupFirst(Choice member);
+    static Choice groupLast(Choice member);
+
+    bool isFeasible() const;
+
+    // The defaults of the settings window: every option back to its start
+    // value except CBWpiszSam, CBSprJeszRaz and CBRedWynik, which stay.
+    void applyDefaults();
+
+    // The values every run starts with.
+    void resetToStartValues();
+
+signals:
+    void countChanged(OptionSet::Count which);
+    void switchChanged(OptionSet::Switch which);
+    void choiceChanged(OptionSet::Choice member);
+
+private:
+    std::array<QString, CountCount> m_counts;
+    std::array<bool, SwitchCount> m_switches {};
+    std::array<bool, ChoiceCount> m_choices {};
+};

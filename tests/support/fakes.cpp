@@ -1,0 +1,20 @@
+#include "fakes.h"
+
+void ScriptedRandom::seed(std::uint32_t s)
+{
+    lastSeed = s;
+    ++seedCalls;
+    m_generator.seed(s);
+}
+
+int ScriptedRandom::below(int n)
+{
+    if (n < 1)
+        return 0;
+    if (!queued.empty()) {
+        const int v = queued.front();
+        queued.pop_front();
+        return ((v % n) + n) % n;
+    }
+    return m_generator.below(n);
+}

@@ -1,0 +1,279 @@
+// The small platform layer: the window timer's rules, the painted shapes,
+// the clip names and the seeded generator.
+#include "platform/shapewidget.h"
+#include "platform/soundoutput.h"
+#include "platform/systemservices.h"
+#include "platform/windowtimer.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Timer rules. These are the only tests that use real time: the rules
+    // are about when a tick comes. Margins are wide for a busy machine.
+    void timerTicksOncePerIntervalWhileEnabled();
+    void timerEnabledAgainKeepsItsCount();
+    void timerNewIntervalRestartsTheCount();
+    void timerSameIntervalChangesNothing();
+    void timerWithIntervalZeroNeverTicks();
+    void timerFireDeliversOnlyWhenEnabled();
+
+    void shapeFillsItsFigureOnly_data();
+    void shapeFillsItsFigureOnly();
+    void shapeOutlineDefaultsToSolidBlackOnePixel();
+    void shapeOutlineStyles_data();
+    void shapeOutlineStyles();
+
+    void clipNamesAreFoundWithoutRegardToCase_data();
+    void clipNamesAreFoundWithoutRegardToCase();
+    void clipResourcesAreStereo16BitPcmAt44100();
+
+    void randomIsUniformBelowNAndRepeatsForASeed();
+};
+
+namespace {
+
+// Milliseconds from now until the timer's next tick.
+qint64 msUntilTick(WindowTimer &timer, const QElapsedTimer &since, int timeoutMs = 3000)
+{
+    QSignalSpy spy(&timer, &WindowTimer::timeout);
+    if (!spy.wait(timeoutMs))
+        return -1;
+    return since.elapsed();
+}
+
+} // namespace
+
+void TestPlatform::timerTicksOncePerIntervalWhileEnabled()
+{
+    WindowTimer timer(50);
+    QSignalSpy spy(&timer, &WindowTimer::timeout);
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 3, 2000);
+    timer.setEnabled(false);
+    const int ticks = spy.count();
+    QTest::qWait(150);
+    QCOMPARE(spy.count(), ticks);
+}
+
+void TestPlatform::timerEnabledAgainKeepsItsCount()
+{
+    WindowTimer timer(300);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QTest::qWait(150);
+    timer.setEnabled(true); // must not restart: the tick stays due at ~300
+    const qint64 at = msUntilTick(timer, clock);
+    QVERIFY2(at >= 250 && at < 420, qPrintable(QString::number(at)));
+}
+
+void TestPlatform::timerNewIntervalRestartsTheCount()
+{
+    WindowTimer timer(300);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QTest::qWait(150);
+    timer.setInterval(350); // due 350 ms from now, ~500 from the start
+    QCOMPARE(timer.interval(), 350);
+    const qint64 at = msUntilTick(timer, clock);
+    QVERIFY2(at >= 460, qPrintable(QString::number(at)));
+}
+
+void TestPlatform::timerSameIntervalChangesNothing()
+{
+    WindowTimer timer(300);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QTest::qWait(150);
+    timer.setInterval(300);
+    const qint64 at = msUntilTick(timer, clock);
+    QVERIFY2(at >= 250 && at < 420, qPrintable(QString::number(at)));
+}
+
+void TestPlatform::timerWithIntervalZeroNeverTicks()
+{
+    WindowTimer timer(0);
+    QSignalSpy spy(&timer, &WindowTimer::timeout);
+    timer.setEnabled(true);
+    QVERIFY(timer.isEnabled());
+    QVERIFY(!timer.isRunning());
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 0);
+
+    // Given an interval later, the enabled timer starts ticking.
+    timer.setInterval(20);
+    QVERIFY(spy.wait(1000));
+}
+
+void TestPlatform::timerFireDeliversOnlyWhenEnabled()
+{
+    WindowTimer timer(1000);
+    QSignalSpy spy(&timer, &WindowTimer::timeout);
+    QVERIFY(!timer.fire());
+    QCOMPARE(spy.count(), 0);
+    timer.setEnabled(true);
+    QVERIFY(timer.fire());
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(timer.isRunning());
+}
+
+namespace {
+
+QImage renderShape(ShapeWidget &shape)
+{
+    QImage image(shape.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    shape.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+void TestPlatform::shapeFillsItsFigureOnly_data()
+{
+    QTest::addColumn<ShapeWidget::Kind>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("inside");
+    QTest::addColumn<QPoint>("outside");
+
+    // A circle and a square keep to the largest square in the middle.
+    QTest::newRow("circle") << ShapeWidget::Circle << QSize(40, 40) << QPoint(20, 20) << QPoint(2, 2);
+    QTest::newRow("circle in a wide box") << ShapeWidget::Circle << QSize(80, 40) << QPoint(40, 20) << QPoint(10, 20);
+    QTest::newRow("square in a wide box") << ShapeWidget::Square << QSize(80, 40) << QPoint(25, 5) << QPoint(15, 20);
+    QTest::newRow("diamond") << ShapeWidget::Diamond << QSize(40, 40) << QPoint(20, 5) << QPoint(4, 4);
+    QTest::newRow("triangle points up") << ShapeWidget::Triangle << QSize(40, 40) << QPoint(4, 36) << QPoint(4, 6);
+    QTest::newRow("triangle apex") << ShapeWidget::Triangle << QSize(40, 40) << QPoint(20, 6) << QPoint(36, 6);
+    QTest::newRow("rounded rectangle") << ShapeWidget::RoundRect << QSize(80, 40) << QPoint(40, 3) << QPoint(1, 1);
+}
+
+void TestPlatform::shapeFillsItsFigureOnly()
+{
+    QFETCH(ShapeWidget::Kind, kind);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, inside);
+    QFETCH(QPoint, outside);
+
+    ShapeWidget shape;
+    shape.resize(size);
+    shape.setKind(kind);
+    shape.setFillColor(QColor(0, 128, 0));
+    const QImage image = renderShape(shape);
+
+    QCOMPARE(image.pixelColor(inside), QColor(0, 128, 0));
+    QCOMPARE(image.pixelColor(outside).alpha(), 0);
+}
+
+void TestPlatform::shapeOutlineDefaultsToSolidBlackOnePixel()
+{
+    ShapeWidget shape;
+    shape.resize(30, 20);
+    QCOMPARE(shape.outlineColor(), QColor(Qt::black));
+    QCOMPARE(shape.outlineStyle(), ShapeWidget::Solid);
+    QCOMPARE(shape.outlineWidth(), 1);
+
+    shape.setFillColor(Qt::white);
+    const QImage image = renderShape(shape);
+    for (int x = 0; x < 30; ++x)
+        QCOMPARE(image.pixelColor(x, 0), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(15, 1), QColor(Qt::white));
+}
+
+void TestPlatform::shapeOutlineStyles_data()
+{
+    QTest::addColumn<ShapeWidget::OutlineStyle>("style");
+    QTest::addColumn<int>("minInked");
+    QTest::addColumn<int>("maxInked");
+
+    // Black pixels along the 100 px top edge of a rectangle.
+    QTest::newRow("solid") << ShapeWidget::Solid << 100 << 100;
+    QTest::newRow("dotted") << ShapeWidget::Dotted << 25 << 45;
+    QTest::newRow("dashed") << ShapeWidget::Dashed << 60 << 85;
+}
+
+void TestPlatform::shapeOutlineStyles()
+{
+    QFETCH(ShapeWidget::OutlineStyle, style);
+    QFETCH(int, minInked);
+    QFETCH(int, maxInked);
+
+    ShapeWidget shape;
+    shape.resize(100, 20);
+    shape.setOutlineStyle(style);
+    const QImage image = renderShape(shape);
+    int inked = 0;
+    for (int x = 0; x < 100; ++x)
+        inked += image.pixelColor(x, 0) == QColor(Qt::black);
+    QVERIFY2(inked >= minInked && inked <= maxInked, qPrintable(QString::number(inked)));
+}
+
+void TestPlatform::clipNamesAreFoundWithoutRegardToCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("lower") << "dobrzebrawo" << ":/sounds/dobrzebrawo.wav";
+    QTest::newRow("upper") << "OKLASKI" << ":/sounds/oklaski.wav";
+    QTest::newRow("mixed") << "SprobujJeszczeRaz" << ":/sounds/sprobujjeszczeraz.wav";
+    QTest::newRow("unknown") << "tada" << "";
+    QTest::newRow("path-like") << "../oklaski" << "";
+}
+
+void TestPlatform::clipNamesAreFoundWithoutRegardToCase()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(Clips::resourcePath(name), path);
+}
+
+void TestPlatform::clipResourcesAreStereo16BitPcmAt44100()
+{
+    for (const QString &clip : { Clips::DobrzeBrawo, Clips::Oklaski, Clips::SprobujJeszczeRaz }) {
+        QFile file(Clips::resourcePath(clip));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(clip));
+        const QByteArray header = file.read(44);
+        QCOMPARE(header.left(4), QByteArray("RIFF"));
+        QCOMPARE(header.mid(8, 8), QByteArray("WAVEfmt "));
+        const auto u16 = [&](int at) { return quint8(header[at]) | quint8(header[at + 1]) << 8; };
+        const auto u32 = [&](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+        QCOMPARE(u16(20), 1);        // PCM
+        QCOMPARE(u16(22), 2);        // channels
+        QCOMPARE(u32(24), 44100u);   // sample rate
+        QCOMPARE(u16(34), 16);       // bits per sample
+        // Under three seconds of sound.
+        const double seconds = double(file.size() - 44) / (44100 * 4);
+        QVERIFY2(seconds > 0.5 && seconds < 3.0, qPrintable(QString::number(seconds)));
+    }
+}
+
+void TestPlatform::randomIsUniformBelowNAndRepeatsForASeed()
+{
+    SeededRandom a(7);
+    SeededRandom b(7);
+    QList<int> counts(13, 0);
+    for (int i = 0; i < 13000; ++i) {
+        const int v = a.below(13);
+        QCOMPARE(b.below(13), v);
+        QVERIFY(v >= 0 && v < 13);
+        ++counts[v];
+    }
+    for (int c : counts)
+        QVERIFY2(c > 800 && c < 1200, qPrintable(QString::number(c)));
+    QCOMPARE(a.below(0), 0);
+    QCOMPARE(a.below(1), 0);
+
+    a.seed(99);
+    b.seed(99);
+    QCOMPARE(a.below(1000000), b.below(1000000));
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

@@ -4,6 +4,7 @@
 
 #include "about/u_oprogramie.h"
 #include "blocks/tmojshape.h"
+#include "exercise/exercisestate.h"
 #include "exercise/screenscale.h"
 #include "exercise/u_operacje.h"
 #include "platform/windowtimer.h"
@@ -188,9 +189,9 @@ void TestStartup::creationSeedsTheGeneratorFromTheTickCount()
     QCOMPARE(fakes.random.seedCalls, 1);
     QCOMPARE(fakes.random.lastSeed, 987654u);
     // The blinking placeholder exists from the start and is never shown.
-    QVERIFY(window.BlinkingShape);
-    QVERIFY(!window.BlinkingShape->parentWidget());
-    QVERIFY(!window.BlinkingShape->isVisible());
+    QVERIFY(window.exercise().BlinkingShape);
+    QVERIFY(!window.exercise().BlinkingShape->parentWidget());
+    QVERIFY(!window.exercise().BlinkingShape->isVisible());
 }
 
 void TestStartup::timersStartDisabledAtTheirDesignIntervals()

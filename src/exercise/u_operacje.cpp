@@ -2,7 +2,11 @@
 #include "ui_u_operacje.h"
 
 #include "about/u_oprogramie.h"
-#include "blocks/tmojshape.h"
+#include "blocks/tmojpanel.h"
+#include "exercise/exercisestate.h"
+#include "model/tdzialanie.h"
+#include "model/u_obdzielacz.h"
+#include "model/u_sprawdzacz.h"
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 #include "settings/optionset.h"
@@ -117,10 +121,25 @@ void TFOperacje::FormCreate()
 
     m_platform.random.seed(m_platform.clock.tickCount());
 
+    m_exercise = std::make_unique<ExerciseState>(m_options, m_platform.random, m_platform.sound);
+    m_exercise->ScaleX = ScaleX;
+    m_exercise->ScaleY = ScaleY;
+    m_exercise->area = m_ui->centralwidget;
+
+    std::array<QPoint, TObdzielacz::SlotCount> markers;
+    for (int k = 1; k <= MarkerCount; ++k)
+        markers[k - 1] = marker(k)->pos();
+    m_obdzielacz = std::make_unique<TObdzielacz>(*m_exercise, markers, m_ui->Edit1);
+    m_sprawdzacz = std::make_unique<TSprawdzacz>(*m_exercise, m_ui->ld);
+    m_dzialanie = std::make_unique<TDzialanie>(*m_exercise, m_ui->LDzialanie);
+    m_exercise->Obdzielacz = m_obdzielacz.get();
+    m_exercise->Sprawdzacz = m_sprawdzacz.get();
+    m_exercise->Dzialanie = m_dzialanie.get();
+
     // The blink timer always has a shape to show, even before any dot was
     // pressed; this one has no parent and is never seen.
     m_blinkPlaceholder = std::make_unique<TMojShape>();
-    BlinkingShape = m_blinkPlaceholder.get();
+    m_exercise->BlinkingShape = m_blinkPlaceholder.get();
 }
 
 void TFOperacje::ScaleMarkers()
@@ -163,6 +182,37 @@ void TFOperacje::FormShow()
 
     // Taken before the first problem may halve the box for a one-digit sum.
     SavedWynikWidth = m_ui->EWynik->width();
+
+    // The first exercise: four blocks on free slots, whatever the options
+    // say, since nothing was reset yet.
+    m_obdzielacz->PlaceBlocks();
+    m_dzialanie->Build();
+    SizeResultBox();
+    setProblemText(m_dzialanie->GetText());
+}
+
+void TFOperacje::setProblemText(const QString &text)
+{
+    // The label sizes itself to its text.
+    m_ui->LDzialanie->setText(text);
+    m_ui->LDzialanie->adjustSize();
+}
+
+void TFOperacje::SizeResultBox()
+{
+    QLineEdit *box = m_ui->EWynik;
+    const int sum = m_dzialanie->GetSum();
+    int width;
+    if (sum >= 10) {
+        box->setMaxLength(2);
+        width = SavedWynikWidth;
+    } else {
+        box->setMaxLength(1);
+        width = static_cast<int>(SavedWynikWidth * 0.5);
+    }
+    if (m_options.isOn(OptionSet::CBRedWynik) && sum < 10)
+        width += 4;
+    box->resize(width, box->height());
 }
 
 void TFOperacje::MenuItem1Click()
@@ -193,4 +243,6 @@ void TFOperacje::FormClose()
 
 void TFOperacje::ClearExercise()
 {
+    for (int i = 1; i <= m_obdzielacz->BlockCount; ++i)
+        delete m_exercise->Blocks[i].data();
 }

@@ -12,6 +12,10 @@
 
 class OptionSet;
 class QLabel;
+class TDzialanie;
+class TObdzielacz;
+class TSprawdzacz;
+struct ExerciseState;
 class TFOprogramie;
 class TFParametry;
 class TMojShape;
@@ -65,13 +69,18 @@ public:
     WindowTimer *TimerRedWynik;
     std::array<WindowTimer *, 9> timers() const;
 
-    // The dot that is blinking; at first a placeholder that is never shown.
-    QPointer<TMojShape> BlinkingShape;
+    // The state of the current exercise and its three model objects.
+    ExerciseState &exercise() { return *m_exercise; }
+    TObdzielacz &Obdzielacz() { return *m_obdzielacz; }
+    TSprawdzacz &Sprawdzacz() { return *m_sprawdzacz; }
+    TDzialanie &Dzialanie() { return *m_dzialanie; }
 
     const Platform &platform() const { return m_platform; }
     OptionSet &options() const { return m_options; }
 
     void FormShow();
+    void SizeResultBox();
+    void ClearExercise();
     void MenuItem1Click();
     void MenuItem3Click();
 
@@ -82,15 +91,19 @@ protected:
 private:
     void FormCreate();
     void ScaleMarkers();
+    void setProblemText(const QString &text);
     void applyDesignFonts();
     void FormClose();
-    void ClearExercise();
 
     std::unique_ptr<Ui::TFOperacje> m_ui;
     const Platform m_platform;
     OptionSet &m_options;
     QPointer<TFParametry> m_settings;
     QPointer<TFOprogramie> m_about;
+    std::unique_ptr<ExerciseState> m_exercise;
+    std::unique_ptr<TObdzielacz> m_obdzielacz;
+    std::unique_ptr<TSprawdzacz> m_sprawdzacz;
+    std::unique_ptr<TDzialanie> m_dzialanie;
     std::unique_ptr<TMojShape> m_blinkPlaceholder;
     bool m_shown = false;
 };

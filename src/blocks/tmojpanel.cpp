@@ -1,0 +1,290 @@
+#include "tmojpanel.h"
+
+#include "exercise/exercisestate.h"
+#include "exercise/screenscale.h"
+#include "platform/systemservices.h"
+#include "settings/optionset.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+using O = OptionSet;
+
+TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent)
+    : QFrame(parent)
+    , m_exercise(exercise)
+{
+    resize(scaleLength(150, exercise.ScaleX), scaleLength(70, exercise.ScaleY));
+    setCursor(Qt::PointingHandCursor);
+
+    // The digit is drawn in the ordinary default face at 12 points, not in
+    // the window's font; its top stands where a fresh 17 px label's
+    // 1.6-fold height below the bottom edge puts it.
+    l2 = new QLabel(this);
+    l2->move(5, height() - static_cast<int>(1.6 * 17));
+    QFont digitFont = QApplication::font();
+    digitFont.setPointSize(12);
+    digitFont.setResolveMask(QFont::AllPropertiesResolved);
+    l2->setFont(digitFont);
+    l2->setAlignment(Qt::AlignCenter);
+    l2->setVisible(exercise.options.isOn(O::CBShowCyfry));
+    l2->setCursor(Qt::PointingHandCursor);
+    attachHandlers(l2);
+
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(3);
+    // Blocks take the window's colour, but cover what lies below them.
+    setAutoFillBackground(true);
+}
+
+TMojPanel::~TMojPanel()
+{
+    // The paw stands on the window and the dots may stand on the merged
+    // block; the block owns them all the same.
+    delete Lapka.data();
+    for (int i = 1; i <= DotCount; ++i)
+        delete Shapes[i].data();
+}
+
+TMojShape *TMojPanel::shape(int i) const
+{
+    return (i >= 1 && i <= DotCount) ? Shapes[i].data() : nullptr;
+}
+
+int TMojPanel::dotSide(double scaleY)
+{
+    return scaleLength(15, scaleY);
+}
+
+QPoint TMojPanel::linePosition(int i, double scaleX, double scaleY)
+{
+    return QPoint(scaleLength(20 * (i - 1) + 10, scaleX), scaleLength(22, scaleY));
+}
+
+QPoint TMojPanel::gridPosition(int i, double scaleX, double scaleY)
+{
+    static constexpr int rowTops[] = { 7, 25, 43 };
+    const int row = (i - 1) / 3;
+    const int column = (i - 1) % 3 + 1;
+    return QPoint(scaleLength(28 * column + 35, scaleX), scaleLength(rowTops[row], scaleY));
+}
+
+void TMojPanel::Kreuj_9_Shapow()
+{
+    const O &options = m_exercise.options;
+    const int side = dotSide(m_exercise.ScaleY);
+    for (int i = 1; i <= DotCount; ++i) {
+        auto *dot = new TMojShape();
+        Shapes[i] = dot;
+        dot->setKind(ChooseShapeKind());
+        dot->setFillColor(ChooseShapeColor());
+        dot->resize(side, side);
+        if (options.isChecked(O::RBLinia))
+            dot->move(linePosition(i, m_exercise.ScaleX, m_exercise.ScaleY));
+        if (options.isChecked(O::RBDomino) || options.isChecked(O::RBLosowo))
+            dot->move(gridPosition(i, m_exercise.ScaleX, m_exercise.ScaleY));
+        dot->setCursor(Qt::PointingHandCursor);
+        attachHandlers(dot);
+    }
+}
+
+ShapeWidget::Kind TMojPanel::ChooseShapeKind()
+{
+    const O &options = m_exercise.options;
+    if (options.isChecked(O::RBRandomShape)) {
+        static constexpr ShapeWidget::Kind kinds[] = { ShapeWidget::Circle, ShapeWidget::Square,
+                                                       ShapeWidget::Diamond, ShapeWidget::Triangle };
+        return kinds[m_exercise.random.below(4)];
+    }
+    ShapeWidget::Kind kind = ShapeWidget::Circle;
+    if (options.isChecked(O::RBCircle))
+        kind = ShapeWidget::Circle;
+    if (options.isChecked(O::RBSquare))
+        kind = ShapeWidget::Square;
+    if (options.isChecked(O::RBDiamond))
+        kind = ShapeWidget::Diamond;
+    if (options.isChecked(O::RBTriangle))
+        kind = ShapeWidget::Triangle;
+    return kind;
+}
+
+QColor TMojPanel::ChooseShapeColor()
+{
+    static const QColor black(0, 0, 0);
+    static const QColor green(0, 128, 0);
+    static const QColor red(255, 0, 0);
+    const O &options = m_exercise.options;
+    if (options.isChecked(O::RBRandomColor)) {
+        const QColor colors[] = { black, green, red };
+        return colors[m_exercise.random.below(3)];
+    }
+    QColor color = black;
+    if (options.isChecked(O::RBBlack))
+        color = black;
+    if (options.isChecked(O::RBGreen))
+        color = green;
+    if (options.isChecked(O::RBRed))
+        color = red;
+    return color;
+}
+
+void TMojPanel::SetValue()
+{
+    const O &options = m_exercise.options;
+    const int max = options.count(O::ENPLiczba);
+    const bool zeroAllowed = options.isOn(O::CBZero);
+    RandomSource &random = m_exercise.random;
+    const auto draw = [&] { return zeroAllowed ? random.below(max + 1) : random.below(max) + 1; };
+
+    int value = draw();
+    if (options.isOn(O::CBNoRepeat)) {
+        // Values are drawn again until an unused one turns up. When every
+        // admissible value is already used (more blocks than values, which
+        // the settings window does not allow) the first draw stands and the
+        // block repeats a value, instead of drawing for ever.
+        bool unusedLeft = false;
+        for (int v = zeroAllowed ? 0 : 1; v <= max; ++v)
+            unusedLeft = unusedLeft || !m_exercise.UsedValues.contains(v);
+        if (unusedLeft) {
+            while (m_exercise.UsedValues.contains(value))
+                value = draw();
+            m_exercise.UsedValues.insert(value);
+        }
+    }
+    Value = value;
+    ShowValue();
+}
+
+void TMojPanel::ShowValue()
+{
+    l2->setText(QString::number(Value));
+    l2->adjustSize();
+    for (int k = 1; k <= DotCount; ++k) {
+        if (Shapes[k])
+            Shapes[k]->setKind(ChooseShapeKind());
+    }
+    const O &options = m_exercise.options;
+    if (options.isChecked(O::RBLinia))
+        ArrangeLine();
+    if (options.isChecked(O::RBDomino))
+        ArrangeDomino();
+    if (options.isChecked(O::RBLosowo))
+        ArrangeRandom();
+}
+
+void TMojPanel::setDotsShown(const std::array<bool, DotCount + 1> &shown)
+{
+    for (int i = 1; i <= DotCount; ++i) {
+        if (Shapes[i])
+            Shapes[i]->setVisible(shown[i]);
+    }
+}
+
+void TMojPanel::ArrangeLine()
+{
+    std::array<bool, DotCount + 1> shown {};
+    for (int i = 1; i <= DotCount; ++i)
+        shown[i] = i <= Value;
+    setDotsShown(shown);
+}
+
+void TMojPanel::ArrangeDomino()
+{
+    // Cells of the 3 x 3 grid, numbered row by row from the top left.
+    static const std::array<std::initializer_list<int>, 7> patterns = { {
+        {},
+        { 5 },
+        { 5, 6 },
+        { 1, 5, 9 },
+        { 2, 3, 8, 9 },
+        { 1, 3, 5, 7, 9 },
+        { 1, 2, 3, 7, 8, 9 },
+    } };
+    if (Value < 0 || Value > 6)
+        return;
+    std::array<bool, DotCount + 1> shown {};
+    for (int cell : patterns[Value])
+        shown[cell] = true;
+    setDotsShown(shown);
+}
+
+void TMojPanel::ArrangeRandom()
+{
+    std::array<bool, DotCount + 1> shown {};
+    int count = 0;
+    while (count != Value && count < DotCount) {
+        const int p = m_exercise.random.below(DotCount) + 1;
+        if (shown[p])
+            continue;
+        shown[p] = true;
+        ++count;
+    }
+    setDotsShown(shown);
+}
+
+void TMojPanel::BlokujHandlery()
+{
+    m_handlersAttached = false;
+}
+
+void TMojPanel::attachHandlers(QWidget *control)
+{
+    control->installEventFilter(this);
+}
+
+bool TMojPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return QFrame::eventFilter(watched, event);
+    }
+    // A press on the digit or a dot belongs to the block: with the handlers
+    // attached it drags the block, without them it does nothing.
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (m_handlersAttached) {
+        if (event->type() == QEvent::MouseMove)
+            CoNaMouseMovePanel(mouse);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            CoNaMouseUpPanel(mouse);
+        else
+            CoNaMouseDownPanel(mouse);
+    }
+    return true;
+}
+
+void TMojPanel::mousePressEvent(QMouseEvent *event)
+{
+    if (m_handlersAttached)
+        CoNaMouseDownPanel(event);
+}
+
+void TMojPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_handlersAttached)
+        CoNaMouseMovePanel(event);
+}
+
+void TMojPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_handlersAttached)
+        CoNaMouseUpPanel(event);
+}
+
+void TMojPanel::CoNaMouseDownPanel(QMouseEvent *event)
+{
+    LastMouse = event->globalPosition().toPoint();
+}
+
+void TMojPanel::CoNaMouseMovePanel(QMouseEvent *)
+{
+}
+
+void TMojPanel::CoNaMouseUpPanel(QMouseEvent *)
+{
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "blocks/tmojshape.h"
+
+#include <QFrame>
+#include <QPoint>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+struct ExerciseState;
+
+// A counting block: a raised panel showing a number from 0 to 6 as that
+// many dots and, as a help, as a digit in its lower left corner.
+//
+// The block owns its digit label, its nine dots and its paw. The dots stay
+// its own even when the merged block becomes their parent, and the paw
+// stands on the window, so both are freed here explicitly.
+class TMojPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // The block at the screen's scale, without a parent or a position.
+    explicit TMojPanel(ExerciseState &exercise, QWidget *parent = nullptr);
+    ~TMojPanel() override;
+
+    // Creates the nine dots, without a parent; the caller puts them on the
+    // block right after.
+    void Kreuj_9_Shapow();
+    // Deals a random value under the options and shows it.
+    void SetValue();
+    std::int16_t GetValue() const { return static_cast<std::int16_t>(Value); }
+
+    ShapeWidget::Kind ChooseShapeKind();
+    QColor ChooseShapeColor();
+
+    // Detaches the mouse handlers of the block, its label and its dots.
+    virtual void BlokujHandlery();
+    bool handlersAttached() const { return m_handlersAttached; }
+
+    // Dot i, i = 1 .. 9 (null outside that range or once freed).
+    TMojShape *shape(int i) const;
+    // The cell of the 3 x 3 grid that dot i stands on is i itself.
+    static constexpr int DotCount = 9;
+
+    QLabel *l2 = nullptr;
+    QPointer<TMojShape> Lapka;
+    std::array<QPointer<TMojShape>, DotCount + 1> Shapes {};
+    bool InProblem = false;
+    QPoint LastMouse;
+    QPoint CurMouse;
+    std::int32_t Value = 0;
+    bool PawShown = false;
+
+    // The dot size, and where dot i stands in each arrangement.
+    static int dotSide(double scaleY);
+    static QPoint linePosition(int i, double scaleX, double scaleY);
+    static QPoint gridPosition(int i, double scaleX, double scaleY);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    virtual void CoNaMouseDownPanel(QMouseEvent *event);
+    virtual void CoNaMouseMovePanel(QMouseEvent *event);
+    virtual void CoNaMouseUpPanel(QMouseEvent *event);
+
+    // Routes the press, move and release of a dot or the label to the
+    // block's handlers: a drag that starts on them drags the block.
+    void attachHandlers(QWidget *control);
+
+    ExerciseState &m_exercise;
+
+private:
+    void ShowValue();
+    void ArrangeLine();
+    void ArrangeDomino();
+    void ArrangeRandom();
+    void setDotsShown(const std::array<bool, DotCount + 1> &shown);
+
+    bool m_handlersAttached = true;
+};

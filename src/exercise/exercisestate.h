@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <QSet>
+
+#include <array>
+#include <cstdint>
+
+class OptionSet;
+class RandomSource;
+class SoundOutput;
+class TDoublePanel;
+class TDzialanie;
+class TMojPanel;
+class TMojShape;
+class TObdzielacz;
+class TSprawdzacz;
+class QWidget;
+
+// The state of the current exercise, shared by the window, the model
+// objects and the blocks. The exercise window owns it; everything that an
+// exercise frees is held through a QPointer, so a late reader finds null
+// rather than freed memory.
+struct ExerciseState
+{
+    ExerciseState(OptionSet &options, RandomSource &random, SoundOutput &sound)
+        : options(options), random(random), sound(sound)
+    {
+    }
+
+    OptionSet &options;
+    RandomSource &random;
+    SoundOutput &sound;
+
+    double ScaleX = 1.5;
+    double ScaleY = 1.15;
+    // The window's client area: blocks, paws and the merged block stand on it.
+    QWidget *area = nullptr;
+
+    TObdzielacz *Obdzielacz = nullptr;
+    TSprawdzacz *Sprawdzacz = nullptr;
+    TDzialanie *Dzialanie = nullptr;
+
+    static constexpr int MaxBlocks = 13;
+    // The blocks of the exercise, entries 1 .. Obdzielacz->BlockCount.
+    std::array<QPointer<TMojPanel>, MaxBlocks + 1> Blocks {};
+    // Values already dealt in this exercise while all must differ.
+    QSet<int> UsedValues;
+
+    QPointer<TMojPanel> FirstAddendPanel;
+    QPointer<TMojPanel> SecondAddendPanel;
+    QPointer<TDoublePanel> MergedPanel;
+    bool MergedExists = false;
+    QPointer<TMojShape> BlinkingShape;
+    std::int16_t KropkujPhase = 0;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "fakes.h"
+
+#include "blocks/tmojpanel.h"
+#include "exercise/exercisestate.h"
+#include "exercise/screenscale.h"
+#include "model/tdzialanie.h"
+#include "model/u_obdzielacz.h"
+#include "model/u_sprawdzacz.h"
+#include "settings/optionset.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+// The exercise model without the window: the state, the three model
+// objects and a bare client area, at 1366 x 768 (ScaleX 1.5, ScaleY 1.15).
+struct ModelFixture
+{
+    ModelFixture()
+        : exercise(options, fakes.random, fakes.sound)
+    {
+        const ScreenScale scale = ScreenScale::forScreen(QSize(1366, 768));
+        exercise.ScaleX = scale.x;
+        exercise.ScaleY = scale.y;
+        area.resize(1155, 680);
+        exercise.area = &area;
+
+        lowerLine = new QWidget(&area);
+        lowerLine->setGeometry(0, scaleLength(445, scale.y), 1155, 1);
+        problemLabel = new QLabel(&area);
+        problemLabel->move(144, 14);
+        trace = new QLineEdit(&area);
+
+        std::array<QPoint, TObdzielacz::SlotCount> markers;
+        for (int k = 0; k < TObdzielacz::SlotCount; ++k)
+            markers[k] = QPoint(scaleLength(designMarkers[k].x(), scale.x),
+                                scaleLength(designMarkers[k].y(), scale.y));
+        obdzielacz = std::make_unique<TObdzielacz>(exercise, markers, trace);
+        sprawdzacz = std::make_unique<TSprawdzacz>(exercise, lowerLine);
+        dzialanie = std::make_unique<TDzialanie>(exercise, problemLabel);
+        exercise.Obdzielacz = obdzielacz.get();
+        exercise.Sprawdzacz = sprawdzacz.get();
+        exercise.Dzialanie = dzialanie.get();
+    }
+
+    ~ModelFixture() { clearBlocks(); }
+
+    void clearBlocks()
+    {
+        for (auto &block : exercise.Blocks)
+            delete block.data();
+    }
+
+    // A new exercise as the window starts one after the first.
+    void nextExercise()
+    {
+        clearBlocks();
+        obdzielacz->ResetSlots();
+        exercise.UsedValues.clear();
+        obdzielacz->PlaceBlocks();
+        dzialanie->Build();
+        sprawdzacz->Clear();
+    }
+
+    TMojPanel *block(int i) const { return exercise.Blocks[i]; }
+
+    static constexpr QPoint designMarkers[TObdzielacz::SlotCount] = {
+        { 48, 77 },   { 240, 231 }, { 172, 159 }, { 352, 111 }, { 65, 287 },  { 384, 319 }, { 592, 255 },
+        { 608, 77 },  { 568, 351 }, { 432, 191 }, { 201, 364 }, { 600, 151 }, { 8, 199 },
+    };
+
+    FakePlatform fakes;
+    OptionSet options;
+    ExerciseState exercise;
+    QWidget area;
+    QWidget *lowerLine = nullptr;
+    QLabel *problemLabel = nullptr;
+    QLineEdit *trace = nullptr;
+    std::unique_ptr<TObdzielacz> obdzielacz;
+    std::unique_ptr<TSprawdzacz> sprawdzacz;
+    std::unique_ptr<TDzialanie> dzialanie;
+};

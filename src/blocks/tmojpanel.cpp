@@ -1,6 +1,10 @@
 #include "tmojpanel.h"
 
 #include "exercise/exercisestate.h"
+#include "model/tdzialanie.h"
+#include "model/u_obdzielacz.h"
+#include "model/u_sprawdzacz.h"
+#include "platform/soundoutput.h"
 #include "exercise/screenscale.h"
 #include "platform/systemservices.h"
 #include "settings/optionset.h"
@@ -8,6 +12,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <cstdlib>
 
 using O = OptionSet;
 
@@ -35,6 +41,16 @@ TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(3);
     // Blocks take the window's colour, but cover what lies below them.
+    setAutoFillBackground(true);
+}
+
+TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent, BarePanel)
+    : QFrame(parent)
+    , m_exercise(exercise)
+    , m_handlersAttached(false)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(3);
     setAutoFillBackground(true);
 }
 
@@ -279,12 +295,140 @@ void TMojPanel::mouseReleaseEvent(QMouseEvent *event)
 void TMojPanel::CoNaMouseDownPanel(QMouseEvent *event)
 {
     LastMouse = event->globalPosition().toPoint();
+    // The other blocks go back in table order; the pressed one comes first.
+    for (int i = 1; i <= m_exercise.Obdzielacz->BlockCount; ++i) {
+        if (TMojPanel *block = m_exercise.Blocks[i])
+            block->lower();
+    }
+    raise();
 }
 
-void TMojPanel::CoNaMouseMovePanel(QMouseEvent *)
+void TMojPanel::CoNaMouseMovePanel(QMouseEvent *event)
 {
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    // The block moves by exactly as much as the pointer on the screen,
+    // whichever of its controls has the mouse.
+    CurMouse = event->globalPosition().toPoint();
+    move(x() + (CurMouse.x() - LastMouse.x()), y() + (CurMouse.y() - LastMouse.y()));
+    LastMouse = event->globalPosition().toPoint();
+    if (PawShown)
+        SchowajLapke();
 }
 
 void TMojPanel::CoNaMouseUpPanel(QMouseEvent *)
 {
+    ExerciseState &ex = m_exercise;
+    TSprawdzacz &checker = *ex.Sprawdzacz;
+
+    // Both are decided on the drop's position before anything changes.
+    const bool entering = checker.EntersArea(*this);
+    const bool leaving = checker.LeavesArea(*this);
+
+    if (entering) {
+        InProblem = true;
+        if (WchodziwSkladDzialania() && !checker.Beeped) {
+            if (ex.options.isOn(OptionSet::CBSoundEffect)) {
+                ex.sound.beep();
+                checker.Beeped = true;
+            }
+            Centruj();
+        }
+        ++checker.InCount;
+    }
+    if (leaving) {
+        InProblem = false;
+        --checker.InCount;
+        if (checker.InCount == 0)
+            checker.Beeped = false;
+    }
+
+    if (!checker.Check()) {
+        hideAllPaws();
+        return;
+    }
+
+    ex.FirstAddendPanel = ex.Dzialanie->FirstAddendBlock();
+    ex.SecondAddendPanel = ex.Dzialanie->SecondAddendBlock();
+    TMojPanel *first = ex.FirstAddendPanel;
+    TMojPanel *second = ex.SecondAddendPanel;
+    if (!first || !second)
+        return;
+    if (!first->PawShown)
+        first->WystawLapke();
+
+    // One-sided: the second block's left edge near the first one's right
+    // edge, their tops near each other.
+    const int dx = std::abs(first->x() + first->width() - second->x());
+    const int dy = std::abs(first->y() - second->y());
+    if (dx > SnapTolerance || dy > SnapTolerance)
+        return;
+
+    first->Centruj();
+    second->dosunDo(*first);
+    ex.Obdzielacz->DimOtherBlocks();
+    if (ex.host)
+        ex.host->showAnswerControl();
+    first->BlokujHandlery();
+    second->BlokujHandlery();
+    if (ex.host)
+        ex.host->startMerge();
+}
+
+void TMojPanel::hideAllPaws()
+{
+    for (int i = 1; i <= m_exercise.Obdzielacz->BlockCount; ++i) {
+        TMojPanel *block = m_exercise.Blocks[i];
+        if (block && block->PawShown)
+            block->SchowajLapke();
+    }
+}
+
+bool TMojPanel::WchodziwSkladDzialania() const
+{
+    const int value = GetValue();
+    return value >= 0 && value <= 100 && m_exercise.Dzialanie->ValueSet.contains(value);
+}
+
+void TMojPanel::WystawLapke()
+{
+    auto *paw = new TMojShape();
+    Lapka = paw;
+    PawShown = true;
+    paw->move(paw->x(), y());
+    paw->move(x() + width(), paw->y());
+    paw->resize(paw->width(), height());
+    paw->resize(PawWidth, paw->height());
+    paw->setKind(ShapeWidget::RoundRect);
+    paw->setFillColor(palette().color(backgroundRole()));
+    paw->setOutlineStyle(ShapeWidget::Dotted);
+    // The paw is the block's, but it stands on the window beside it.
+    paw->setParent(parentWidget());
+    paw->show();
+    if (m_exercise.host)
+        m_exercise.host->setPawTimerEnabled(true);
+}
+
+void TMojPanel::SchowajLapke()
+{
+    if (m_exercise.host)
+        m_exercise.host->setPawTimerEnabled(false);
+    delete Lapka.data();
+    PawShown = false;
+}
+
+void TMojPanel::dosunDo(TMojPanel &other)
+{
+    move(other.x() + other.width() + 1, other.y());
+    if (other.PawShown)
+        other.SchowajLapke();
+    if (PawShown)
+        SchowajLapke();
+}
+
+void TMojPanel::Centruj()
+{
+    move(x(), m_exercise.Sprawdzacz->LineTop + 40);
+    if (PawShown && Lapka)
+        Lapka->move(Lapka->x(), y());
 }

@@ -39,6 +39,20 @@ public:
 
     // Detaches the mouse handlers of the block, its label and its dots.
     virtual void BlokujHandlery();
+
+    // The paw: a slim marching tab on the right side of the first addend's
+    // block, where the second block belongs.
+    void WystawLapke();
+    void SchowajLapke();
+    // Stands right next to other, on its right, one pixel apart.
+    void dosunDo(TMojPanel &other);
+    // Onto the problem row below the lower line.
+    void Centruj();
+    // The block's number is one of the problem's addends.
+    bool WchodziwSkladDzialania() const;
+
+    static constexpr int SnapTolerance = 14;
+    static constexpr int PawWidth = 15;
     bool handlersAttached() const { return m_handlersAttached; }
 
     // Dot i, i = 1 .. 9 (null outside that range or once freed).
@@ -61,6 +75,11 @@ public:
     static QPoint gridPosition(int i, double scaleX, double scaleY);
 
 protected:
+    // A bare raised panel without digit, dots or handlers: the start of
+    // the merged block.
+    struct BarePanel {};
+    TMojPanel(ExerciseState &exercise, QWidget *parent, BarePanel);
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -82,6 +101,8 @@ private:
     void ArrangeDomino();
     void ArrangeRandom();
     void setDotsShown(const std::array<bool, DotCount + 1> &shown);
+
+    void hideAllPaws();
 
     bool m_handlersAttached = true;
 };

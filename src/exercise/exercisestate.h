@@ -17,6 +17,28 @@ class TObdzielacz;
 class TSprawdzacz;
 class QWidget;
 
+// What the blocks ask of the exercise window while the child plays: the
+// consequences of a drop or a press that reach beyond the blocks. The
+// exercise window implements it.
+class ExerciseHost
+{
+public:
+    virtual ~ExerciseHost() = default;
+
+    // The paw's marching outline runs exactly while a paw is shown.
+    virtual void setPawTimerEnabled(bool enabled) = 0;
+    // The problem is snapped: the answer box or button at the problem text.
+    virtual void showAnswerControl() = 0;
+    // ...then the merged block half a second later, and the reward at once
+    // when the child need not type.
+    virtual void startMerge() = 0;
+    // A dot of the merged block was hidden; it comes back after a moment.
+    virtual void startBlinkTimer() = 0;
+    // Left edge of the arrow in the lower right corner; the merged block
+    // ends before it.
+    virtual int arrowLeft() const = 0;
+};
+
 // The state of the current exercise, shared by the window, the model
 // objects and the blocks. The exercise window owns it; everything that an
 // exercise frees is held through a QPointer, so a late reader finds null
@@ -31,6 +53,7 @@ struct ExerciseState
     OptionSet &options;
     RandomSource &random;
     SoundOutput &sound;
+    ExerciseHost *host = nullptr;
 
     double ScaleX = 1.5;
     double ScaleY = 1.15;

@@ -2,11 +2,14 @@
 #include "ui_u_operacje.h"
 
 #include "about/u_oprogramie.h"
+#include "blocks/tdoublepanel.h"
 #include "blocks/tmojpanel.h"
-#include "exercise/exercisestate.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
 #include "model/u_sprawdzacz.h"
+#include "platform/fanfare.h"
+#include "platform/designfont.h"
+#include "platform/soundoutput.h"
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 #include "settings/optionset.h"
@@ -15,19 +18,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
-
-namespace {
-
-QFont designFont(const QString &family, int pixelHeight, QFont::Weight weight = QFont::Normal)
-{
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setWeight(weight);
-    return font;
-}
-
-} // namespace
 
 TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent)
     : QMainWindow(parent)
@@ -52,13 +45,38 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     // a Designer file cannot keep (blank-only text is read as empty).
     m_ui->MenuItem2->setText(QString(111, QLatin1Char(' ')));
 
-    connect(m_ui->MenuItem1, &QAction::triggered, this, &TFOperacje::MenuItem1Click);
-    connect(m_ui->MenuItem3, &QAction::triggered, this, &TFOperacje::MenuItem3Click);
-
+    connectHandlers();
     FormCreate();
 }
 
 TFOperacje::~TFOperacje() = default;
+
+void TFOperacje::connectHandlers()
+{
+    connect(m_ui->MenuItem1, &QAction::triggered, this, &TFOperacje::MenuItem1Click);
+    connect(m_ui->MenuItem3, &QAction::triggered, this, &TFOperacje::MenuItem3Click);
+    connect(m_ui->PDalej, &ArrowPanel::clicked, this, &TFOperacje::PDalejClick);
+    connect(m_ui->BKropkuj, &QPushButton::clicked, this, &TFOperacje::BKropkujClick);
+    connect(m_ui->BWynik, &QPushButton::clicked, this, &TFOperacje::BWynikClick);
+    connect(m_ui->EWynik, &QLineEdit::textChanged, this, &TFOperacje::EWynikChange);
+
+    connect(TimerPokazScalone, &WindowTimer::timeout, this, &TFOperacje::TimerPokazScaloneTimer);
+    connect(TimerPokazBKropkuj, &WindowTimer::timeout, this, &TFOperacje::TimerPokazBKropkujTimer);
+    connect(TimerKropkuj, &WindowTimer::timeout, this, &TFOperacje::TimerKropkujTimer);
+    connect(TimerLapka, &WindowTimer::timeout, this, &TFOperacje::TimerLapkaTimer);
+    connect(TimerBlink, &WindowTimer::timeout, this, &TFOperacje::TimerBlinkTimer);
+    connect(TimerNagroda, &WindowTimer::timeout, this, &TFOperacje::TimerNagrodaTimer);
+    connect(TimerPDalej, &WindowTimer::timeout, this, &TFOperacje::TimerPDalejTimer);
+    connect(TimerJeszczeRaz, &WindowTimer::timeout, this, &TFOperacje::TimerJeszczeRazTimer);
+    connect(TimerRedWynik, &WindowTimer::timeout, this, &TFOperacje::TimerRedWynikTimer);
+
+    // The answer box holds digits only, by every path: typed keys are
+    // filtered as keys, and the validator refuses any pasted, dropped or
+    // composed text that is not all digits.
+    m_ui->EWynik->installEventFilter(this);
+    m_ui->EWynik->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), m_ui->EWynik));
+}
 
 void TFOperacje::setCompanionWindows(TFParametry *settings, TFOprogramie *about)
 {
@@ -125,6 +143,7 @@ void TFOperacje::FormCreate()
     m_exercise->ScaleX = ScaleX;
     m_exercise->ScaleY = ScaleY;
     m_exercise->area = m_ui->centralwidget;
+    m_exercise->host = this;
 
     std::array<QPoint, TObdzielacz::SlotCount> markers;
     for (int k = 1; k <= MarkerCount; ++k)
@@ -241,8 +260,302 @@ void TFOperacje::FormClose()
     QCoreApplication::exit(0);
 }
 
+// --- the exercise's sequence ---------------------------------------------
+
+void TFOperacje::setPawTimerEnabled(bool enabled)
+{
+    TimerLapka->setEnabled(enabled);
+}
+
+void TFOperacje::showAnswerControl()
+{
+    const int left = m_dzialanie->ResultLeft;
+    m_ui->BWynik->move(left, m_ui->BWynik->y());
+    if (!m_options.isOn(OptionSet::CBWpiszSam)) {
+        m_ui->BWynik->show();
+    } else {
+        m_ui->EWynik->move(left, m_ui->EWynik->y());
+        m_ui->EWynik->show();
+        m_ui->EWynik->setFocus();
+    }
+}
+
+void TFOperacje::startMerge()
+{
+    TimerPokazScalone->setEnabled(true);
+    if (!m_options.isOn(OptionSet::CBWpiszSam))
+        StartReward();
+}
+
+void TFOperacje::startBlinkTimer()
+{
+    TimerBlink->setEnabled(true);
+}
+
+int TFOperacje::arrowLeft() const
+{
+    return m_ui->PDalej->x();
+}
+
+void TFOperacje::TimerPokazScaloneTimer()
+{
+    ExerciseState &ex = *m_exercise;
+    TMojPanel *first = ex.FirstAddendPanel;
+    TMojPanel *second = ex.SecondAddendPanel;
+    if (first && second && !ex.MergedPanel) {
+        auto *merged = new TDoublePanel(ex, *first, *second);
+        ex.MergedPanel = merged;
+        merged->PobierzKsztaltyOdInnych(*first, *second);
+        if (m_options.isOn(OptionSet::CBSoundEffect))
+            m_platform.sound.beep();
+        merged->BlokujHandlery();
+    }
+    TimerPokazScalone->setEnabled(false);
+    TimerPokazBKropkuj->setEnabled(true);
+}
+
+void TFOperacje::TimerPokazBKropkujTimer()
+{
+    ShowKropkuj();
+    TimerPokazBKropkuj->setEnabled(false);
+}
+
+void TFOperacje::ShowKropkuj()
+{
+    const TDoublePanel *merged = m_exercise->MergedPanel;
+    if (!merged)
+        return;
+    QPushButton *hint = m_ui->BKropkuj;
+    hint->move(hint->x(), merged->y() + merged->height() + 5);
+    hint->move(merged->x() + merged->width() / 10, hint->y());
+    m_exercise->KropkujPhase = 0;
+    hint->show();
+    if (!m_options.isOn(OptionSet::CBWpiszSam))
+        m_ui->PDalej->setEnabled(true);
+}
+
+void TFOperacje::BKropkujClick()
+{
+    ExerciseState &ex = *m_exercise;
+    TDoublePanel *merged = ex.MergedPanel;
+    if (!merged)
+        return;
+    if (ex.KropkujPhase == 0) {
+        QLabel *hintText = m_ui->LDzialanie1;
+        hintText->move(merged->x() + 30, merged->y() - 30);
+        // The problem without its equals word.
+        const QString equals = m_dzialanie->EqualsWord;
+        m_dzialanie->EqualsWord.clear();
+        hintText->setText(m_dzialanie->GetText());
+        hintText->adjustSize();
+        hintText->show();
+        m_dzialanie->EqualsWord = equals;
+        TimerKropkuj->setEnabled(true);
+        merged->setFocus();
+        m_ui->BKropkuj->setEnabled(false);
+    } else if (ex.KropkujPhase == 1) {
+        if (ex.FirstAddendPanel && ex.SecondAddendPanel)
+            merged->PobierzKsztaltyOdInnych(*ex.FirstAddendPanel, *ex.SecondAddendPanel);
+        m_ui->LDzialanie1->hide();
+    }
+    ex.KropkujPhase = static_cast<std::int16_t>(ex.KropkujPhase + 1);
+    if (ex.KropkujPhase == 2)
+        ex.KropkujPhase = 0;
+    if (!m_ui->EWynik->isHidden() && m_ui->EWynik->text().isEmpty())
+        m_ui->EWynik->setFocus();
+}
+
+void TFOperacje::TimerKropkujTimer()
+{
+    if (TDoublePanel *merged = m_exercise->MergedPanel)
+        merged->ScalajKsztalty();
+    if (m_dzialanie->Addends[2] != 0 && m_options.isOn(OptionSet::CBSoundEffect))
+        m_platform.sound.beep();
+    m_ui->BKropkuj->setEnabled(true);
+    TimerKropkuj->setEnabled(false);
+}
+
+void TFOperacje::TimerLapkaTimer()
+{
+    // The paw may be gone with its block; then there is nothing to animate.
+    TMojPanel *first = m_exercise->FirstAddendPanel;
+    TMojShape *paw = first ? first->Lapka.data() : nullptr;
+    if (!paw)
+        return;
+    paw->setOutlineStyle(paw->outlineStyle() == ShapeWidget::Dotted ? ShapeWidget::Dashed
+                                                                     : ShapeWidget::Dotted);
+}
+
+void TFOperacje::TimerBlinkTimer()
+{
+    if (TMojShape *dot = m_exercise->BlinkingShape)
+        dot->show();
+    TimerBlink->setEnabled(false);
+}
+
+void TFOperacje::TimerPDalejTimer()
+{
+    ArrowPanel *arrow = m_ui->PDalej;
+    arrow->setColor(arrow->hasDefaultColor() ? QColor(0, 128, 0) : QColor());
+    TimerPDalej->setInterval(200);
+}
+
 void TFOperacje::ClearExercise()
 {
+    ExerciseState &ex = *m_exercise;
+
+    // These timers reach the blocks, their dots and paw, or the merged
+    // block, all of which go now; a tick after this would find nothing.
+    for (WindowTimer *timer : { TimerPokazScalone, TimerPokazBKropkuj, TimerKropkuj, TimerLapka, TimerBlink })
+        timer->setEnabled(false);
+    ex.BlinkingShape = m_blinkPlaceholder.get();
+
     for (int i = 1; i <= m_obdzielacz->BlockCount; ++i)
-        delete m_exercise->Blocks[i].data();
+        delete ex.Blocks[i].data();
+
+    if (ex.MergedExists) {
+        if (TDoublePanel *merged = ex.MergedPanel) {
+            merged->hide();
+            delete merged;
+        }
+        ex.MergedExists = false;
+        m_ui->BKropkuj->hide();
+        m_ui->BWynik->hide();
+        m_ui->EWynik->hide();
+        m_ui->LDzialanie1->hide();
+        m_ui->EWynik->clear();
+        setAnswerBoxRed(false);
+    }
+}
+
+void TFOperacje::layOutNextExercise()
+{
+    ClearExercise();
+    m_obdzielacz->ResetSlots();
+    m_exercise->UsedValues.clear();
+    m_obdzielacz->PlaceBlocks();
+    m_dzialanie->Build();
+    setProblemText(m_dzialanie->GetText());
+    m_sprawdzacz->Clear();
+    SizeResultBox();
+}
+
+void TFOperacje::PDalejClick()
+{
+    layOutNextExercise();
+    TimerPDalej->setEnabled(false);
+    TimerPDalej->setInterval(static_cast<int>(SavedPDalejInterval));
+    m_ui->PDalej->setColor(QColor());
+    m_ui->PDalej->setEnabled(false);
+}
+
+void TFOperacje::BDalejClick()
+{
+    // The settings window has stopped the arrow's blinking already.
+    layOutNextExercise();
+    m_ui->PDalej->setEnabled(false);
+}
+
+// --- the answer and the reward --------------------------------------------
+
+bool TFOperacje::EWynikKeyDown(const QKeyEvent &key) const
+{
+    if (key.key() == Qt::Key_Backspace)
+        return true;
+    const bool digit = key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9;
+    return digit && !(key.modifiers() & Qt::KeypadModifier);
+}
+
+bool TFOperacje::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->EWynik && event->type() == QEvent::KeyPress) {
+        // Everything else, keypad digits, Delete and arrows among them, is
+        // dropped; the box's own shortcuts do not see it either.
+        if (!EWynikKeyDown(static_cast<const QKeyEvent &>(*event)))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFOperacje::setAnswerBoxRed(bool red)
+{
+    QLineEdit *box = m_ui->EWynik;
+    if (red) {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Base, QColor(255, 0, 0));
+        box->setPalette(pal);
+    } else {
+        box->setPalette(QPalette());
+    }
+}
+
+bool TFOperacje::answerBoxIsRed() const
+{
+    const QLineEdit *box = m_ui->EWynik;
+    return box->palette().isBrushSet(QPalette::Active, QPalette::Base)
+        && box->palette().color(QPalette::Base) == QColor(255, 0, 0);
+}
+
+void TFOperacje::EWynikChange()
+{
+    const QString text = m_ui->EWynik->text();
+    const int sum = m_dzialanie->GetSum();
+    if (text == QString::number(sum)) {
+        if (m_options.isOn(OptionSet::CBRedWynik))
+            TimerRedWynik->setEnabled(true);
+        // A typed sum is rewarded sooner than the snap without typing.
+        TimerNagroda->setInterval(static_cast<int>(SavedNagrodaInterval / 1.5));
+        StartReward();
+        m_ui->PDalej->setEnabled(true);
+        TimerPDalej->setEnabled(true);
+        m_ui->PDalej->setFocus();
+    } else {
+        m_ui->PDalej->setEnabled(false);
+        TimerPDalej->setEnabled(false);
+        TimerPDalej->setInterval(static_cast<int>(SavedPDalejInterval));
+        m_ui->PDalej->setColor(QColor());
+        setAnswerBoxRed(false);
+        // The first digit of a two-digit sum is not yet wrong.
+        if (m_options.isOn(OptionSet::CBSprJeszRaz) && !text.isEmpty()) {
+            if (sum < 10 || text.size() == 2)
+                TimerJeszczeRaz->setEnabled(true);
+        }
+    }
+}
+
+void TFOperacje::BWynikClick()
+{
+    setProblemText(m_ui->LDzialanie->text() + QLatin1Char(' ') + QString::number(m_dzialanie->GetSum()));
+    m_ui->BWynik->hide();
+    TimerPDalej->setEnabled(true);
+}
+
+void TFOperacje::StartReward()
+{
+    if (!m_options.isChecked(OptionSet::RBNoAward))
+        TimerNagroda->setEnabled(true);
+}
+
+void TFOperacje::TimerRedWynikTimer()
+{
+    setAnswerBoxRed(true);
+    TimerRedWynik->setEnabled(false);
+}
+
+void TFOperacje::TimerJeszczeRazTimer()
+{
+    m_platform.sound.playClip(Clips::SprobujJeszczeRaz);
+    TimerJeszczeRaz->setEnabled(false);
+}
+
+void TFOperacje::TimerNagrodaTimer()
+{
+    if (m_options.isChecked(OptionSet::RBoklaski))
+        m_platform.sound.playClip(Clips::Oklaski);
+    if (m_options.isChecked(OptionSet::RBDobrzeBrawo))
+        m_platform.sound.playClip(Clips::DobrzeBrawo);
+    if (m_options.isChecked(OptionSet::RBOkrzyk))
+        m_platform.sound.playFile(fanfarePath());
+    TimerNagroda->setEnabled(false);
+    TimerNagroda->setInterval(static_cast<int>(SavedNagrodaInterval));
 }

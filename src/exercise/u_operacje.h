@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/exercisestate.h"
 #include "exercise/screenscale.h"
 #include "platform/platform.h"
 
@@ -13,22 +14,22 @@
 class OptionSet;
 class QLabel;
 class TDzialanie;
-class TObdzielacz;
-class TSprawdzacz;
-struct ExerciseState;
 class TFOprogramie;
 class TFParametry;
 class TMojShape;
+class TObdzielacz;
+class TSprawdzacz;
 class WindowTimer;
 
 namespace Ui {
 class TFOperacje;
 }
 
-// The exercise window: the main window of the program. It fits itself to
-// the screen when it is created, lays out the first exercise when it is
-// first shown and ends the program when it is closed.
-class TFOperacje : public QMainWindow
+// The exercise window, the main window of the program. It fits itself to
+// the screen when it is created, lays out the first exercise when first
+// shown, runs each exercise's sequence on its nine timers, checks the
+// typed answer and ends the program when it is closed.
+class TFOperacje : public QMainWindow, private ExerciseHost
 {
     Q_OBJECT
 
@@ -78,22 +79,61 @@ public:
     const Platform &platform() const { return m_platform; }
     OptionSet &options() const { return m_options; }
 
+    // Start and menu.
     void FormShow();
-    void SizeResultBox();
-    void ClearExercise();
     void MenuItem1Click();
     void MenuItem3Click();
+
+    // The exercise's sequence.
+    void TimerPokazScaloneTimer();
+    void TimerPokazBKropkujTimer();
+    void ShowKropkuj();
+    void BKropkujClick();
+    void TimerKropkujTimer();
+    void TimerLapkaTimer();
+    void TimerBlinkTimer();
+    void TimerPDalejTimer();
+    void ClearExercise();
+    void PDalejClick();
+    void BDalejClick();
+
+    // The answer and the reward.
+    void SizeResultBox();
+    void EWynikChange();
+    void BWynikClick();
+    void StartReward();
+    void TimerRedWynikTimer();
+    void TimerJeszczeRazTimer();
+    void TimerNagrodaTimer();
+
+    // The answer box's colour: red after a correct sum, else the default.
+    bool answerBoxIsRed() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
     void ScaleMarkers();
-    void setProblemText(const QString &text);
     void applyDesignFonts();
+    void connectHandlers();
     void FormClose();
+    void setProblemText(const QString &text);
+    void setAnswerBoxRed(bool red);
+    // What the next-exercise steps share: a fresh exercise under the
+    // options as they stand.
+    void layOutNextExercise();
+    // Keys the answer box takes: Backspace and the main keyboard's digits.
+    bool EWynikKeyDown(const QKeyEvent &key) const;
+
+    // ExerciseHost
+    void setPawTimerEnabled(bool enabled) override;
+    void showAnswerControl() override;
+    void startMerge() override;
+    void startBlinkTimer() override;
+    int arrowLeft() const override;
 
     std::unique_ptr<Ui::TFOperacje> m_ui;
     const Platform m_platform;

@@ -1,0 +1,130 @@
+#include "u_oprogramie.h"
+#include "ui_u_oprogramie.h"
+
+#include "platform/designfont.h"
+
+#include <QEvent>
+#include <QPixmap>
+
+QString shortWebAddress(const QString &address)
+{
+    QString text = address.trimmed();
+    const qsizetype scheme = text.indexOf(QLatin1String("://"));
+    if (scheme >= 0)
+        text.remove(0, scheme + 3);
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
+TFOprogramie::TFOprogramie(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TFOprogramie>())
+{
+    m_ui->setupUi(this);
+    // An ordinary sizeable window with the usual title-bar buttons.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+
+    applyDesignFonts();
+
+    QPalette memoPalette = m_ui->Memo1->palette();
+    memoPalette.setColor(QPalette::Text, Qt::black);
+    m_ui->Memo1->setPalette(memoPalette);
+
+    QPalette linkPalette = m_ui->LWebLink->palette();
+    linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    m_ui->LWebLink->setPalette(linkPalette);
+    m_ui->LWebLink->setText(shortWebAddress(QStringLiteral(WELMORA_HOMEPAGE)));
+    // The label sizes itself to its caption, from its designed left edge.
+    m_ui->LWebLink->adjustSize();
+
+    showLogo();
+
+    m_ui->Image3->installEventFilter(this);
+    m_ui->LWebLink->installEventFilter(this);
+
+    connect(m_ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFOprogramie::~TFOprogramie() = default;
+
+void TFOprogramie::applyDesignFonts()
+{
+    // Pixel heights cannot be stored in a Designer file; they are set here.
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 13));
+    m_ui->Memo1->setFont(designFont(QStringLiteral("Tahoma"), 13));
+
+    QFont link = font();
+    link.setPixelSize(19);
+    link.setUnderline(true);
+    m_ui->LWebLink->setFont(link);
+
+    m_ui->Button1->setFont(designFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+}
+
+void TFOprogramie::showLogo()
+{
+    // The logo is drawn large and shown scaled down, its proportions kept.
+    const QPixmap logo(QStringLiteral(":/images/logo.png"));
+    if (logo.isNull())
+        return;
+    m_ui->Image3->setPixmap(
+        logo.scaled(m_ui->Image3->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TFOprogramie::setTitleLine(const QString &title)
+{
+    QStringList lines = memoLines();
+    lines.first() = title;
+    m_ui->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TFOprogramie::appendNotice(const QString &notice)
+{
+    m_ui->Memo1->appendPlainText(notice);
+}
+
+QStringList TFOprogramie::memoLines() const
+{
+    return m_ui->Memo1->toPlainText().split(QLatin1Char('\n'));
+}
+
+bool TFOprogramie::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool enter = event->type() == QEvent::Enter;
+    if (enter || event->type() == QEvent::Leave) {
+        if (watched == m_ui->Image3) {
+            if (enter)
+                Image1MouseEnter(m_ui->Image3);
+            else
+                Image1MouseLeave(m_ui->Image3);
+        } else if (watched == m_ui->LWebLink) {
+            if (enter)
+                LWebLinkMouseEnter();
+            else
+                LWebLinkMouseLeave();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFOprogramie::Image1MouseEnter(QWidget *sender)
+{
+    sender->setCursor(Qt::PointingHandCursor);
+}
+
+void TFOprogramie::Image1MouseLeave(QWidget *sender)
+{
+    sender->unsetCursor();
+}
+
+void TFOprogramie::LWebLinkMouseEnter()
+{
+    m_ui->LWebLink->setCursor(Qt::PointingHandCursor);
+}
+
+void TFOprogramie::LWebLinkMouseLeave()
+{
+    m_ui->LWebLink->unsetCursor();
+}

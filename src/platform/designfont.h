@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+
+// A font of the windows' design: a family and a height in pixels, as the
+// layouts give them (Designer files can only hold point sizes).
+inline QFont designFont(const QString &family, int pixelHeight, QFont::Weight weight = QFont::Normal)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setWeight(weight);
+    return font;
+}

@@ -20,13 +20,19 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Root installs directly; anyone else goes through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build clean
+.PHONY: run test bench deps build clean
 
 run: build
 	./$(BUILD_DIR)/welmora
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+# Medians of the exercise benchmarks, the start-up time and the sound delay.
+bench: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/bench_exercise -median 9
+	bash bench/startup.sh -n 10 $(BUILD_DIR)
+	bash bench/sound_latency.sh -n 7 $(BUILD_DIR)
 
 # Installs only what dpkg does not already report as installed; apt-get's
 # own message and exit code come through when an install fails.

@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
     TFParametry parametry(options, &operacje);
     TFOprogramie oprogramie(&operacje);
     operacje.setCompanionWindows(&parametry, &oprogramie);
+    parametry.setExerciseWindow(&operacje);
 
     operacje.show();
     return app.exec();

@@ -345,30 +345,13 @@ void TestSequence::equalAddendsChangeRolesAtADrop()
     QCOMPARE(a->pos(), QPoint(b->x() + b->width() + 1, b->y()));
 }
 
-namespace {
-
-// Snaps blocks 1 and 2 with block 1 standing at `firstLeft` and builds the
-// merged block.
-TDoublePanel *snapAndMerge(Program &p, int firstLeft = 100)
-{
-    TMojPanel *first = p.block(1);
-    TMojPanel *second = p.block(2);
-    p.dragTo(first, QPoint(firstLeft, p.lineTop() + 60));
-    p.dragTo(second, QPoint(first->x() + first->width() + 3, first->y()));
-    if (!p.operacje.TimerPokazScalone->isEnabled())
-        return nullptr;
-    p.fire(p.operacje.TimerPokazScalone);
-    return p.ex().MergedPanel;
-}
-
-} // namespace
 
 void TestSequence::mergedBlockCoversBothBlocks()
 {
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
     const int beepsBefore = p.fakes.sound.calls.count(QStringLiteral("beep"));
-    TDoublePanel *merged = snapAndMerge(p);
+    TDoublePanel *merged = p.snapAndMerge();
     QVERIFY(merged);
     QVERIFY(p.ex().MergedExists);
     QCOMPARE(merged->geometry(), QRect(100, p.lineTop() + 40, 450, 80));
@@ -422,7 +405,7 @@ void TestSequence::mergedBlockStaysInsideTheWindow()
     QVERIFY(p.start());
     QCOMPARE(p.ui().PDalej->x(), 960);
     p.newExercise({ 3, 4, 1, 5 }, 1, 2);
-    TDoublePanel *merged = snapAndMerge(p, firstLeft);
+    TDoublePanel *merged = p.snapAndMerge(firstLeft);
     QVERIFY(merged);
     QCOMPARE(merged->x(), mergedLeft);
     QCOMPARE(p.block(1)->x(), firstAfter);
@@ -434,7 +417,7 @@ void TestSequence::hintPushesTheGroupsTogetherAndApart()
 {
     Program p;
     QVERIFY(p.startWith({ 3, 2, 1, 5 }, 1, 2));
-    TDoublePanel *merged = snapAndMerge(p);
+    TDoublePanel *merged = p.snapAndMerge();
     QVERIFY(merged);
     p.fire(p.operacje.TimerPokazBKropkuj);
     QPushButton *hint = p.ui().BKropkuj;
@@ -467,7 +450,7 @@ void TestSequence::hintWithSecondAddendZeroChangesNothingAndIsSilent()
 {
     Program p;
     QVERIFY(p.startWith({ 3, 0, 1, 5 }, 1, 2));
-    TDoublePanel *merged = snapAndMerge(p);
+    TDoublePanel *merged = p.snapAndMerge();
     QVERIFY(merged);
     p.fire(p.operacje.TimerPokazBKropkuj);
     const QList<int> before = visibleDotLefts(*merged);
@@ -482,7 +465,7 @@ void TestSequence::pressedDotBlinksAndDotsDoNotDrag()
 {
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
-    TDoublePanel *merged = snapAndMerge(p);
+    TDoublePanel *merged = p.snapAndMerge();
     QVERIFY(merged);
     TMojShape *dot = merged->mergedShape(2);
     const QPoint blockAt = p.block(1)->pos();
@@ -505,7 +488,7 @@ void TestSequence::secondDotPressedBringsTheFirstBackAtOnce()
 {
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
-    TDoublePanel *merged = snapAndMerge(p);
+    TDoublePanel *merged = p.snapAndMerge();
     QVERIFY(merged);
     TMojShape *firstDot = merged->mergedShape(1);
     TMojShape *secondDot = merged->mergedShape(11);
@@ -526,7 +509,7 @@ void TestSequence::withoutTypingTheArrowComesWithTheHintButton()
     p.options.setOn(O::CBWpiszSam, false);
     p.options.check(O::RBDobrzeBrawo);
     p.newExercise({ 3, 4, 1, 5 }, 1, 2);
-    QVERIFY(snapAndMerge(p));
+    QVERIFY(p.snapAndMerge());
     QVERIFY(p.operacje.TimerNagroda->isEnabled());
     QVERIFY(p.fire(p.operacje.TimerNagroda));
     QVERIFY(p.fakes.sound.calls.contains(QStringLiteral("clip:dobrzebrawo")));
@@ -544,7 +527,7 @@ void TestSequence::arrowBlinksAfterACorrectSum()
 {
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
-    QVERIFY(snapAndMerge(p));
+    QVERIFY(p.snapAndMerge());
     ArrowPanel *arrow = p.ui().PDalej;
     QTest::keyClicks(p.ui().EWynik, QStringLiteral("7"));
     QVERIFY(arrow->isEnabled());
@@ -678,7 +661,7 @@ void TestSequence::mergedBlockFreedFirstHandsTheDotsBack()
 {
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
-    TDoublePanel *merged = snapAndMerge(p);
+    TDoublePanel *merged = p.snapAndMerge();
     QVERIFY(merged);
     QPointer<TMojShape> dot = p.block(2)->shape(1);
     delete merged;

@@ -1,10 +1,22 @@
 // The settings window: its creation step, its defaults, its controls kept in
-// step with the option set, its radio groups and its layout.
+// step with the option set, its radio groups and its layout; the plus and
+// minus steps and the guard that keep the feasibility rule, "Anuluj zmiany",
+// the fanfare check, "OK" as the only way out, and what it does to the
+// exercise window.
+#include "fakes.h"
+#include "programfixture.h"
+
 #include "platform/fanfare.h"
+#include "platform/messenger.h"
 #include "settings/optionset.h"
 #include "settings/u_parametry.h"
 
 #include <QButtonGroup>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,13 +31,17 @@ namespace {
 
 // A settings window over its own option set, with a fanfare file that
 // exists or not as the test says; it records every path it was asked about.
+// Message boxes go to `messenger` unless the test hands in another one.
 struct Fixture
 {
-    explicit Fixture(bool fanfarePresent = true)
-        : window(options, nullptr, [this, fanfarePresent](const QString &path) {
-            askedPaths << path;
-            return fanfarePresent;
-        })
+    explicit Fixture(bool fanfarePresent = true, Messenger *otherMessenger = nullptr)
+        : window(
+            options, nullptr,
+            [this, fanfarePresent](const QString &path) {
+                askedPaths << path;
+                return fanfarePresent;
+            },
+            otherMessenger ? otherMessenger : &messenger)
     {
     }
 
@@ -47,10 +63,69 @@ struct Fixture
             qFatal("the settings window was never exposed");
     }
 
+    // Shows the window and waits until it has the keyboard focus, so that
+    // focus changes and keys take effect as they would for a user.
+    void showActive()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the settings window was never activated");
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const auto &message : messenger.messages)
+            texts << message.text;
+        return texts;
+    }
+
     QStringList askedPaths;
+    RecordingMessenger messenger;
     OptionSet options;
     TFParametry window;
 };
+
+const QString plusRefusal = QStringLiteral(
+    "Dalsze zwiększanie niemożliwe - zbyt mała 'Największa pokazywana liczba'!\r\n"
+    "      (wyłącz warunek 'Wszystkie cyfry mają być różne') ");
+const QString minusRefusal = QStringLiteral(
+    "Dalsze zmniejszanie niemożliwe - zbyt duża liczba klocków!\r\n"
+    "(wyłącz warunek 'Wszystkie cyfry mają być różne') ");
+const QString impossibleCombination = QStringLiteral(
+    "Niemożliwa do spełnienia kombinacja warunków na liczbę klawiszy i największą pokazywaną liczbę");
+const QString fanfareMissing = QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!");
+
+// Every option's value, to compare the whole set at once.
+struct OptionValues
+{
+    explicit OptionValues(const OptionSet &options)
+    {
+        for (int c = 0; c < O::CountCount; ++c)
+            counts << options.countText(O::Count(c));
+        for (int s = 0; s < O::SwitchCount; ++s)
+            switches << options.isOn(O::Switch(s));
+        for (int m = 0; m < O::ChoiceCount; ++m)
+            choices << options.isChecked(O::Choice(m));
+    }
+    bool operator==(const OptionValues &) const = default;
+
+    QStringList counts;
+    QList<bool> switches;
+    QList<bool> choices;
+};
+
+char *toString(const OptionValues &v)
+{
+    QStringList parts = v.counts;
+    for (bool on : v.switches)
+        parts << (on ? "1" : "0");
+    QString choices;
+    for (bool checked : v.choices)
+        choices += checked ? '1' : '0';
+    parts << choices;
+    return qstrdup(qPrintable(parts.join(' ')));
+}
 
 void click(QAbstractButton *button)
 {
@@ -114,6 +189,30 @@ private slots:
     void okHasTheFocusWhenFirstShown();
     void theFocusChainFollowsTheDesignedOrder();
     void tabSkipsTheDisabledCountBoxes();
+
+    void plusAndMinusKeepTheLimitsAndTheRule_data();
+    void plusAndMinusKeepTheLimitsAndTheRule();
+    void enteringNoRepeatIsRefusedWhenTheRuleCannotHold_data();
+    void enteringNoRepeatIsRefusedWhenTheRuleCannotHold();
+    void theRefusalIsSaidOnceWithRealMessageBoxes();
+    void realMessageBoxesHaveTheirIconCaptionAndButton_data();
+    void realMessageBoxesHaveTheirIconCaptionAndButton();
+    void cancelIsDisabledWhenShown();
+    void cancelIsEnabledByAChangeOfTheOptionsItCovers_data();
+    void cancelIsEnabledByAChangeOfTheOptionsItCovers();
+    void defaultsEnableCancelWhenTheyChangeSomething_data();
+    void defaultsEnableCancelWhenTheyChangeSomething();
+    void cancelRestoresTheSnapshotButNotTheAnswerSwitches();
+    void aNewShowingTakesANewSnapshot();
+    void theFanfareIsCheckedOnMouseReleaseOnly_data();
+    void theFanfareIsCheckedOnMouseReleaseOnly();
+    void escapeAndCloseRequestsLeaveTheWindowOpen_data();
+    void escapeAndCloseRequestsLeaveTheWindowOpen();
+    void okStartsANewExerciseUnderTheOptionsAsTheyStand_data();
+    void okStartsANewExerciseUnderTheOptionsAsTheyStand();
+    void eachShowingPlacesTheWindowByTheExerciseWindow();
+    void showingStopsTheBlinkingArrow();
+    void randomClicksNeverBreakTheRuleOrTheLimits();
 };
 
 void TestSettings::creationChoosesTheRewardByTheFanfareFile_data()
@@ -517,8 +616,11 @@ void TestSettings::tabSkipsTheDisabledCountBoxes()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.control("BPlus"));
 
-    // From the cancel button onwards the next stop is past ENPLiczba.
+    // From the cancel button onwards the next stop is past ENPLiczba. The
+    // cancel button takes the focus once a change has enabled it.
+    click(f.control<QCheckBox>("CBShowCyfry"));
     f.control("BAnuluj")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), f.control("BAnuluj"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.control("BPlus1"));
 
@@ -526,6 +628,653 @@ void TestSettings::tabSkipsTheDisabledCountBoxes()
     f.control("CBRedWynik")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.control("BOK"));
+}
+
+// --- the plus and minus steps and the guard --------------------------------
+
+void TestSettings::plusAndMinusKeepTheLimitsAndTheRule_data()
+{
+    QTest::addColumn<bool>("noRepeat");
+    QTest::addColumn<bool>("zero");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("largest");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("blocksAfter");
+    QTest::addColumn<int>("largestAfter");
+    QTest::addColumn<QString>("message"); // empty: nothing is said
+
+    // At the ends of their ranges the steps do nothing and say nothing.
+    QTest::newRow("2 blocks, minus") << true << true << 2 << 6 << "BMinus" << 2 << 6 << "";
+    QTest::newRow("10 blocks, plus") << false << true << 10 << 6 << "BPlus" << 10 << 6 << "";
+    QTest::newRow("largest 6, plus") << true << true << 4 << 6 << "BPlus1" << 4 << 6 << "";
+    QTest::newRow("largest 1, minus") << false << true << 2 << 1 << "BMinus1" << 2 << 1 << "";
+    // Ordinary steps.
+    QTest::newRow("plus") << true << true << 4 << 6 << "BPlus" << 5 << 6 << "";
+    QTest::newRow("minus") << true << true << 4 << 6 << "BMinus" << 3 << 6 << "";
+    QTest::newRow("plus, largest") << true << true << 4 << 5 << "BPlus1" << 4 << 6 << "";
+    QTest::newRow("minus, largest") << true << true << 4 << 6 << "BMinus1" << 4 << 5 << "";
+    QTest::newRow("minus, largest down to the count") << true << true << 4 << 5 << "BMinus1" << 4 << 4 << "";
+    QTest::newRow("plus up to the largest") << true << true << 5 << 6 << "BPlus" << 6 << 6 << "";
+    // The two refusals while all values must differ.
+    QTest::newRow("6/6, plus refused") << true << true << 6 << 6 << "BPlus" << 6 << 6 << plusRefusal;
+    QTest::newRow("6/6, minus largest refused") << true << true << 6 << 6 << "BMinus1" << 6 << 6 << minusRefusal;
+    QTest::newRow("4/4, minus largest refused") << true << true << 4 << 4 << "BMinus1" << 4 << 4 << minusRefusal;
+    // Zero would give a seventh value, but the rule does not count it.
+    QTest::newRow("zero allowed, 7 blocks with largest 6 still refused")
+        << true << true << 6 << 6 << "BPlus" << 6 << 6 << plusRefusal;
+    QTest::newRow("zero not allowed, 7 blocks with largest 6 refused")
+        << true << false << 6 << 6 << "BPlus" << 6 << 6 << plusRefusal;
+    // Without the rule nothing is refused.
+    QTest::newRow("rule off, plus past the largest") << false << true << 6 << 6 << "BPlus" << 7 << 6 << "";
+    QTest::newRow("rule off, plus to 10") << false << true << 9 << 6 << "BPlus" << 10 << 6 << "";
+    QTest::newRow("rule off, minus largest below the count") << false << true << 6 << 6 << "BMinus1" << 6 << 5 << "";
+    QTest::newRow("rule off, minus largest to 1") << false << false << 10 << 2 << "BMinus1" << 10 << 1 << "";
+}
+
+void TestSettings::plusAndMinusKeepTheLimitsAndTheRule()
+{
+    QFETCH(bool, noRepeat);
+    QFETCH(bool, zero);
+    QFETCH(int, blocks);
+    QFETCH(int, largest);
+    QFETCH(QString, button);
+    QFETCH(int, blocksAfter);
+    QFETCH(int, largestAfter);
+    QFETCH(QString, message);
+
+    Fixture f;
+    f.window.BDomyslneClick();
+    f.options.setCount(O::EPoziom, blocks);
+    f.options.setCount(O::ENPLiczba, largest);
+    f.options.setOn(O::CBNoRepeat, noRepeat);
+    f.options.setOn(O::CBZero, zero);
+    f.show();
+
+    QTest::mouseClick(f.control<QPushButton>(button), Qt::LeftButton);
+
+    QCOMPARE(f.options.count(O::EPoziom), blocksAfter);
+    QCOMPARE(f.options.count(O::ENPLiczba), largestAfter);
+    QCOMPARE(f.control<QLineEdit>("EPoziom")->text(), QString::number(blocksAfter));
+    QCOMPARE(f.control<QLineEdit>("ENPLiczba")->text(), QString::number(largestAfter));
+    if (message.isEmpty()) {
+        QCOMPARE(f.messageTexts(), QStringList());
+        return;
+    }
+    QCOMPARE(f.messageTexts(), QStringList { message });
+    const auto &said = f.messenger.messages.first();
+    QCOMPARE(said.kind, RecordingMessenger::Information);
+    QCOMPARE(said.caption, QString("Welmora - Komunikat"));
+    QCOMPARE(said.parent.data(), &f.window);
+}
+
+void TestSettings::enteringNoRepeatIsRefusedWhenTheRuleCannotHold_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("largest");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("click, 10 blocks, largest 6") << false << 10 << 6 << true;
+    QTest::newRow("Tab, 10 blocks, largest 6") << true << 10 << 6 << true;
+    QTest::newRow("click, 2 blocks, largest 1") << false << 2 << 1 << true;
+    QTest::newRow("click, 6 blocks, largest 6") << false << 6 << 6 << false;
+    QTest::newRow("Tab, 4 blocks, largest 5") << true << 4 << 5 << false;
+}
+
+void TestSettings::enteringNoRepeatIsRefusedWhenTheRuleCannotHold()
+{
+    QFETCH(bool, byKeyboard);
+    QFETCH(int, blocks);
+    QFETCH(int, largest);
+    QFETCH(bool, refused);
+
+    Fixture f;
+    f.window.BDomyslneClick();
+    f.options.setOn(O::CBNoRepeat, false);
+    f.options.setCount(O::EPoziom, blocks);
+    f.options.setCount(O::ENPLiczba, largest);
+    f.showActive();
+    auto *noRepeat = f.control<QCheckBox>("CBNoRepeat");
+
+    if (byKeyboard) {
+        // Tab from the button before it; Space turns the box on if the
+        // focus stayed there.
+        f.control("BMinus")->setFocus();
+        QTest::keyClick(f.control("BMinus"), Qt::Key_Tab);
+        if (QApplication::focusWidget() == noRepeat)
+            QTest::keyClick(noRepeat, Qt::Key_Space);
+    } else {
+        f.control("BOK")->setFocus();
+        click(noRepeat);
+    }
+
+    if (refused) {
+        QCOMPARE(f.messageTexts(), QStringList { impossibleCombination });
+        QCOMPARE(f.messenger.messages.first().caption, QString("Welmora - Komunikat"));
+        QCOMPARE(f.messenger.messages.first().kind, RecordingMessenger::Information);
+        QVERIFY(!noRepeat->isChecked());
+        QVERIFY(!f.options.isOn(O::CBNoRepeat));
+        QCOMPARE(QApplication::focusWidget(), f.control("BDomyslne"));
+    } else {
+        QCOMPARE(f.messageTexts(), QStringList());
+        QVERIFY(noRepeat->isChecked());
+        QVERIFY(f.options.isOn(O::CBNoRepeat));
+        QCOMPARE(QApplication::focusWidget(), noRepeat);
+    }
+    QVERIFY(f.options.isFeasible());
+}
+
+void TestSettings::theRefusalIsSaidOnceWithRealMessageBoxes()
+{
+    // With a real box the window loses the focus to it and gets it back
+    // when the box closes; getting it back is no new entering of the box.
+    QtMessenger real;
+    Fixture f(true, &real);
+    f.window.BDomyslneClick();
+    f.options.setOn(O::CBNoRepeat, false);
+    f.options.setCount(O::EPoziom, 8);
+    f.showActive();
+    f.control("BOK")->setFocus();
+
+    int boxes = 0;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box || !box->isVisible())
+                continue;
+            ++boxes;
+            // A box coming back again and again would never end the test.
+            if (boxes > 3)
+                f.window.hide();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start();
+
+    click(f.control<QCheckBox>("CBNoRepeat"));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    closer.stop();
+
+    QCOMPARE(boxes, 1);
+    QVERIFY(!f.options.isOn(O::CBNoRepeat));
+    QCOMPARE(f.window.focusWidget(), f.control("BDomyslne"));
+}
+
+void TestSettings::realMessageBoxesHaveTheirIconCaptionAndButton_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("message") << false << int(QMessageBox::NoIcon) << "Welmora - Komunikat";
+    QTest::newRow("error") << true << int(QMessageBox::Critical) << "Błąd";
+}
+
+void TestSettings::realMessageBoxesHaveTheirIconCaptionAndButton()
+{
+    QFETCH(bool, error);
+    QFETCH(int, icon);
+    QFETCH(QString, caption);
+
+    struct Seen
+    {
+        int icon = -1;
+        QString caption;
+        QString text;
+        QList<QMessageBox::StandardButton> buttons;
+        bool modal = false;
+    } seen;
+    bool found = false;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box || !box->isVisible())
+                continue;
+            found = true;
+            seen.icon = box->icon();
+            seen.caption = box->windowTitle();
+            seen.text = box->text();
+            seen.modal = box->isModal();
+            for (QAbstractButton *button : box->buttons())
+                seen.buttons << box->standardButton(button);
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        }
+    });
+    closer.start();
+
+    QtMessenger messenger;
+    const QString text = QStringLiteral("pierwsza linia\r\ndruga linia");
+    if (error)
+        messenger.error(nullptr, text);
+    else
+        messenger.information(nullptr, QStringLiteral("Welmora - Komunikat"), text);
+    closer.stop();
+
+    QVERIFY(found);
+    QCOMPARE(seen.icon, icon);
+    QCOMPARE(seen.caption, caption);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton> { QMessageBox::Ok });
+    QVERIFY(seen.modal);
+}
+
+// --- "Anuluj zmiany" ----------------------------------------------------------
+
+void TestSettings::cancelIsDisabledWhenShown()
+{
+    Fixture f;
+    f.window.BDomyslneClick();
+    auto *cancel = f.control<QPushButton>("BAnuluj");
+    // Changes before the showing do not count.
+    f.options.setOn(O::CBShowCyfry, false);
+
+    f.show();
+    QVERIFY(!cancel->isEnabled());
+
+    click(f.control<QCheckBox>("CBShowCyfry"));
+    QVERIFY(cancel->isEnabled());
+
+    // Every showing starts again with the button disabled.
+    f.window.hide();
+    f.show();
+    QVERIFY(!cancel->isEnabled());
+}
+
+void TestSettings::cancelIsEnabledByAChangeOfTheOptionsItCovers_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("enables");
+
+    QTest::newRow("block count (+)") << "BPlus" << true;
+    QTest::newRow("block count (-)") << "BMinus" << true;
+    QTest::newRow("largest number (+ after -)") << "BMinus1" << true;
+    QTest::newRow("CBNoRepeat") << "CBNoRepeat" << true;
+    QTest::newRow("CBShowCyfry") << "CBShowCyfry" << true;
+    QTest::newRow("CBSoundEffect") << "CBSoundEffect" << true;
+    QTest::newRow("CBSprJeszRaz") << "CBSprJeszRaz" << true;
+    QTest::newRow("CBRedWynik") << "CBRedWynik" << true;
+    QTest::newRow("arrangement") << "RBDomino" << true;
+    QTest::newRow("shape") << "RBTriangle" << true;
+    QTest::newRow("colour") << "RBRed" << true;
+    QTest::newRow("reward") << "RBDobrzeBrawo" << true;
+    QTest::newRow("plus word") << "RBAddOperDodac" << true;
+    QTest::newRow("equals word") << "RBEqOperRownaSie" << true;
+    QTest::newRow("CBZero") << "CBZero" << false;
+    QTest::newRow("CBWpiszSam") << "CBWpiszSam" << false;
+}
+
+void TestSettings::cancelIsEnabledByAChangeOfTheOptionsItCovers()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, enables);
+
+    Fixture f;
+    f.window.BDomyslneClick();
+    f.show();
+    auto *cancel = f.control<QPushButton>("BAnuluj");
+    QVERIFY(!cancel->isEnabled());
+    const OptionValues before(f.options);
+
+    click(f.control<QAbstractButton>(control));
+
+    QVERIFY2(!(OptionValues(f.options) == before), "the click changed no option");
+    QCOMPARE(cancel->isEnabled(), enables);
+    // Toggled back, the switches that do not count still do not count.
+    if (!enables) {
+        click(f.control<QAbstractButton>(control));
+        QVERIFY(!cancel->isEnabled());
+    }
+}
+
+void TestSettings::defaultsEnableCancelWhenTheyChangeSomething_data()
+{
+    QTest::addColumn<QString>("change"); // a control clicked before the defaults
+    QTest::addColumn<bool>("enables");
+
+    QTest::newRow("everything at its default") << "" << false;
+    QTest::newRow("shape changed") << "RBSquare" << true;
+    QTest::newRow("CBSprJeszRaz off, which the defaults leave") << "CBSprJeszRaz" << false;
+    // The zero switch is set back, but its change never counts.
+    QTest::newRow("only the zero switch off") << "CBZero" << false;
+}
+
+void TestSettings::defaultsEnableCancelWhenTheyChangeSomething()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, enables);
+
+    Fixture f;
+    f.window.BDomyslneClick();
+    f.show();
+    // Changed in an earlier showing, so that the button starts disabled.
+    if (!change.isEmpty()) {
+        click(f.control<QAbstractButton>(change));
+        f.window.hide();
+        f.show();
+    }
+    auto *cancel = f.control<QPushButton>("BAnuluj");
+    QVERIFY(!cancel->isEnabled());
+
+    QTest::mouseClick(f.control<QPushButton>("BDomyslne"), Qt::LeftButton);
+
+    QCOMPARE(cancel->isEnabled(), enables);
+    QVERIFY(f.window.isVisible());
+}
+
+void TestSettings::cancelRestoresTheSnapshotButNotTheAnswerSwitches()
+{
+    Fixture f;
+    f.window.BDomyslneClick();
+    // A showing under options other than the defaults.
+    f.options.setCount(O::EPoziom, 3);
+    f.options.setCount(O::ENPLiczba, 5);
+    f.options.check(O::RBLosowo);
+    f.options.check(O::RBRandomColor);
+    f.show();
+    const OptionValues shown(f.options);
+
+    for (const char *name : { "CBNoRepeat", "BPlus", "BPlus", "BMinus1", "CBShowCyfry", "CBSoundEffect",
+                              "CBZero", "RBDomino", "RBSquare", "RBGreen", "RBoklaski", "RBAddOperAnd",
+                              "RBEqOperIs", "CBWpiszSam", "CBSprJeszRaz", "CBRedWynik", "BPlus" })
+        click(f.control<QAbstractButton>(name));
+    QCOMPARE(f.options.count(O::EPoziom), 6);
+    QCOMPARE(f.options.count(O::ENPLiczba), 4);
+
+    QTest::mouseClick(f.control<QPushButton>("BAnuluj"), Qt::LeftButton);
+
+    // Everything as it was shown, but the three answer switches stay off.
+    OptionValues expected = shown;
+    for (O::Switch kept : { O::CBWpiszSam, O::CBSprJeszRaz, O::CBRedWynik })
+        expected.switches[kept] = false;
+    QCOMPARE(OptionValues(f.options), expected);
+    QVERIFY(!f.control<QPushButton>("BAnuluj")->isEnabled());
+    QVERIFY(f.window.isVisible());
+    // The controls show what the options hold.
+    QCOMPARE(f.control<QLineEdit>("EPoziom")->text(), QString("3"));
+    QVERIFY(f.control<QRadioButton>("RBLosowo")->isChecked());
+    QVERIFY(f.control<QCheckBox>("CBZero")->isChecked());
+    QVERIFY(!f.control<QCheckBox>("CBRedWynik")->isChecked());
+}
+
+void TestSettings::aNewShowingTakesANewSnapshot()
+{
+    Fixture f;
+    f.window.BDomyslneClick();
+    f.show();
+    click(f.control<QAbstractButton>("RBSquare"));
+    f.window.hide();
+
+    f.show();
+    click(f.control<QAbstractButton>("RBTriangle"));
+    QTest::mouseClick(f.control<QPushButton>("BAnuluj"), Qt::LeftButton);
+
+    QVERIFY(f.options.isChecked(O::RBSquare));
+}
+
+// --- the fanfare check ----------------------------------------------------------
+
+void TestSettings::theFanfareIsCheckedOnMouseReleaseOnly_data()
+{
+    QTest::addColumn<bool>("fanfarePresent");
+    QTest::addColumn<bool>("fromAnotherReward");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("mouse, fanfare present") << true << true << false << false;
+    QTest::newRow("mouse, fanfare missing") << false << true << false << true;
+    QTest::newRow("mouse on the chosen one, fanfare missing") << false << false << false << true;
+    QTest::newRow("keyboard, fanfare missing") << false << true << true << false;
+}
+
+void TestSettings::theFanfareIsCheckedOnMouseReleaseOnly()
+{
+    QFETCH(bool, fanfarePresent);
+    QFETCH(bool, fromAnotherReward);
+    QFETCH(bool, byKeyboard);
+    QFETCH(bool, refused);
+
+    Fixture f(fanfarePresent);
+    f.window.BDomyslneClick(); // the fanfare, whether its file exists or not
+    f.showActive();
+    auto *okrzyk = f.control<QRadioButton>("RBOkrzyk");
+    auto *oklaski = f.control<QRadioButton>("RBoklaski");
+    if (fromAnotherReward)
+        click(oklaski);
+
+    if (byKeyboard) {
+        QCOMPARE(QApplication::focusWidget(), oklaski);
+        QTest::keyClick(oklaski, Qt::Key_Up);
+    } else {
+        click(okrzyk);
+    }
+
+    if (refused) {
+        QCOMPARE(f.messageTexts(), QStringList { fanfareMissing });
+        QCOMPARE(f.messenger.messages.first().kind, RecordingMessenger::Error);
+        QCOMPARE(f.messenger.messages.first().parent.data(), &f.window);
+        QVERIFY(f.control<QRadioButton>("RBNoAward")->isChecked());
+        QVERIFY(f.options.isChecked(O::RBNoAward));
+        QVERIFY(!okrzyk->isChecked());
+    } else {
+        QCOMPARE(f.messageTexts(), QStringList());
+        QVERIFY(okrzyk->isChecked());
+        QVERIFY(f.options.isChecked(O::RBOkrzyk));
+    }
+}
+
+// --- leaving the window, and the exercise window --------------------------------
+
+void TestSettings::escapeAndCloseRequestsLeaveTheWindowOpen_data()
+{
+    QTest::addColumn<QString>("request");
+
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("window manager's close") << "wm";
+    QTest::newRow("close()") << "close";
+    QTest::newRow("reject()") << "reject";
+}
+
+void TestSettings::escapeAndCloseRequestsLeaveTheWindowOpen()
+{
+    QFETCH(QString, request);
+
+    Program p;
+    QVERIFY(p.start());
+    QSignalSpy finished(&p.parametry, &QDialog::finished);
+    p.parametry.open();
+    QVERIFY(QTest::qWaitForWindowActive(&p.parametry));
+
+    if (request == "Esc") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else if (request == "wm") {
+        // What the window system sends for Alt+F4 or the frame's close.
+        QCloseEvent close;
+        QCoreApplication::sendEvent(p.parametry.windowHandle(), &close);
+    } else if (request == "close") {
+        QVERIFY(!p.parametry.close());
+    } else {
+        p.parametry.reject();
+    }
+
+    QVERIFY(p.parametry.isVisible());
+    QCOMPARE(finished.count(), 0);
+
+    // OK still leaves.
+    QTest::mouseClick(p.parametry.findChild<QPushButton *>("BOK"), Qt::LeftButton);
+    QVERIFY(!p.parametry.isVisible());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+}
+
+void TestSettings::okStartsANewExerciseUnderTheOptionsAsTheyStand_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("blocks");
+
+    QTest::newRow("no change") << QStringList() << 4;
+    QTest::newRow("one block more") << QStringList { "BPlus" } << 5;
+    QTest::newRow("a change taken back") << QStringList { "BPlus", "BAnuluj" } << 4;
+}
+
+void TestSettings::okStartsANewExerciseUnderTheOptionsAsTheyStand()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, blocks);
+
+    Program p;
+    QVERIFY(p.start());
+    QList<QPointer<TMojPanel>> old;
+    for (int i = 1; i <= p.blockCount(); ++i)
+        old << QPointer<TMojPanel>(p.block(i));
+    QVERIFY(!old.isEmpty());
+    const QString oldProblem = p.ui().LDzialanie->text();
+
+    p.parametry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.parametry));
+    QSignalSpy accepted(&p.parametry, &QDialog::accepted);
+    for (const QString &name : clicks)
+        QTest::mouseClick(p.parametry.findChild<QPushButton *>(name), Qt::LeftButton);
+    QTest::mouseClick(p.parametry.findChild<QPushButton *>("BOK"), Qt::LeftButton);
+
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(!p.parametry.isVisible());
+    for (const auto &block : old)
+        QVERIFY2(block.isNull(), "a block of the old exercise is still there");
+    QCOMPARE(p.blockCount(), blocks);
+    for (int i = 1; i <= blocks; ++i) {
+        QVERIFY(p.block(i));
+        QVERIFY(!old.contains(p.block(i)));
+    }
+    QVERIFY(!p.ui().PDalej->isEnabled());
+    Q_UNUSED(oldProblem);
+}
+
+void TestSettings::eachShowingPlacesTheWindowByTheExerciseWindow()
+{
+    Program p;
+    QVERIFY(p.start());
+
+    for (const QPoint exercisePos : { QPoint(100, 60), QPoint(230, 5) }) {
+        p.operacje.move(exercisePos);
+        QCOMPARE(p.operacje.pos(), exercisePos);
+        p.parametry.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.parametry));
+
+        QCOMPARE(p.parametry.pos(), exercisePos + QPoint(8, 35));
+
+        QTest::mouseClick(p.parametry.findChild<QPushButton *>("BOK"), Qt::LeftButton);
+        QVERIFY(!p.parametry.isVisible());
+    }
+}
+
+void TestSettings::showingStopsTheBlinkingArrow()
+{
+    Program p;
+    QVERIFY(p.start());
+    // The arrow blinks as after a correct answer.
+    p.operacje.TimerPDalej->setEnabled(true);
+    p.operacje.TimerPDalejTimer();
+    QVERIFY(!p.ui().PDalej->hasDefaultColor());
+
+    p.parametry.show();
+
+    QVERIFY(!p.operacje.TimerPDalej->isEnabled());
+    QVERIFY(p.ui().PDalej->hasDefaultColor());
+}
+
+// --- the rule under any sequence of clicks ----------------------------------------
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Each showing on the offscreen platform warns that it cannot raise the
+// window; thousands of showings would drown the log.
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("does not support raise()")))
+        return;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+void TestSettings::randomClicksNeverBreakTheRuleOrTheLimits()
+{
+    previousHandler = qInstallMessageHandler(dropRaiseWarnings);
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    QRandomGenerator random(seed);
+
+    Fixture f(false);
+    f.window.BDomyslneClick();
+    f.showActive();
+    // Only the options matter here; painting thousands of clicks would
+    // take most of the time.
+    f.window.setUpdatesEnabled(false);
+
+    const QStringList steps = { "BPlus", "BMinus", "BPlus1", "BMinus1" };
+    const QStringList switches = { "CBShowCyfry", "CBSoundEffect", "CBZero", "CBWpiszSam",
+                                   "CBSprJeszRaz", "CBRedWynik" };
+    auto *noRepeat = f.control<QCheckBox>("CBNoRepeat");
+    QWidget *ok = f.control("BOK");
+    QWidget *beforeNoRepeat = f.control("BMinus");
+
+    constexpr int sequences = 3000;
+    constexpr int stepsPerSequence = 15;
+    for (int sequence = 0; sequence < sequences; ++sequence) {
+        // A new showing: a new snapshot for "Anuluj zmiany".
+        f.window.hide();
+        f.window.show();
+        QStringList done;
+        for (int step = 0; step < stepsPerSequence; ++step) {
+            const int action = random.bounded(20);
+            if (action < 8) {
+                done << steps[action % 4];
+                QTest::mouseClick(f.control<QPushButton>(done.last()), Qt::LeftButton);
+            } else if (action < 10) {
+                done << "CBNoRepeat by mouse";
+                ok->setFocus();
+                click(noRepeat);
+            } else if (action < 12) {
+                done << "CBNoRepeat by keyboard";
+                beforeNoRepeat->setFocus();
+                QTest::keyClick(beforeNoRepeat, Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            } else if (action < 14) {
+                done << switches[random.bounded(int(switches.size()))];
+                click(f.control<QAbstractButton>(done.last()));
+            } else if (action < 17) {
+                done << allRadioButtons[random.bounded(int(allRadioButtons.size()))];
+                click(f.control<QAbstractButton>(done.last()));
+            } else if (action < 18) {
+                done << "BDomyslne";
+                QTest::mouseClick(f.control<QPushButton>(done.last()), Qt::LeftButton);
+            } else {
+                done << "BAnuluj";
+                QTest::mouseClick(f.control<QPushButton>(done.last()), Qt::LeftButton);
+            }
+
+            const int blocks = f.options.count(O::EPoziom);
+            const int largest = f.options.count(O::ENPLiczba);
+            const QByteArray where = QStringLiteral("seed %1, sequence %2: %3")
+                                         .arg(seed).arg(sequence).arg(done.join(", ")).toUtf8();
+            QVERIFY2(f.options.isFeasible(), where.constData());
+            QVERIFY2(blocks >= 2 && blocks <= 10, where.constData());
+            QVERIFY2(largest >= 1 && largest <= 6, where.constData());
+            QVERIFY2(f.control<QLineEdit>("EPoziom")->text() == QString::number(blocks), where.constData());
+            QVERIFY2(f.control<QCheckBox>("CBNoRepeat")->isChecked() == f.options.isOn(O::CBNoRepeat),
+                     where.constData());
+        }
+        f.messenger.messages.clear();
+    }
 }
 
 QTEST_MAIN(TestSettings)

@@ -1,10 +1,17 @@
 #include "u_oprogramie.h"
 #include "ui_u_oprogramie.h"
 
+#include "platform/browser.h"
 #include "platform/designfont.h"
+#include "platform/messenger.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QProcess>
+
+Q_LOGGING_CATEGORY(lcAbout, "welmora.about")
 
 QString shortWebAddress(const QString &address)
 {
@@ -17,9 +24,13 @@ QString shortWebAddress(const QString &address)
     return text;
 }
 
-TFOprogramie::TFOprogramie(QWidget *parent)
+TFOprogramie::TFOprogramie(QWidget *parent, BrowserLauncher *browser, Messenger *messenger)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TFOprogramie>())
+    , m_ownBrowser(browser ? nullptr : std::make_unique<QtBrowserLauncher>())
+    , m_ownMessenger(messenger ? nullptr : std::make_unique<QtMessenger>())
+    , m_browser(browser ? browser : m_ownBrowser.get())
+    , m_messenger(messenger ? messenger : m_ownMessenger.get())
 {
     m_ui->setupUi(this);
     // An ordinary sizeable window with the usual title-bar buttons.
@@ -90,8 +101,39 @@ QStringList TFOprogramie::memoLines() const
     return m_ui->Memo1->toPlainText().split(QLatin1Char('\n'));
 }
 
+void TFOprogramie::Image1Click()
+{
+    const QString address = QStringLiteral(WELMORA_HOMEPAGE);
+    const BrowserLauncher::Browser browser = m_browser->defaultBrowser();
+    qCDebug(lcAbout, "%s",
+            qUtf8Printable(QStringLiteral("Path=") + browser.program
+                           + QStringLiteral(" Params=") + browser.paramsTemplate));
+
+    // The edited template is split into arguments as a shell would split
+    // it, but no shell ever sees it: the browser gets the list as it is.
+    const QStringList args = QProcess::splitCommand(browserParams(browser.paramsTemplate, address));
+    if (m_browser->startDetached(browser.program, args))
+        return;
+
+    // Nothing is lost but the page; the program goes on.
+    m_messenger->information(
+        this, programMessageCaption(),
+        QStringLiteral("Nie udało się uruchomić przeglądarki internetowej.") + QStringLiteral("\r\n")
+            + QStringLiteral("Strona autora: ") + address);
+}
+
 bool TFOprogramie::eventFilter(QObject *watched, QEvent *event)
 {
+    // A click is a release of the left button over the control that was
+    // pressed; Qt sends the release to the pressed control wherever it is.
+    if (event->type() == QEvent::MouseButtonRelease
+        && (watched == m_ui->Image3 || watched == m_ui->LWebLink)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *control = static_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint()))
+            Image1Click();
+    }
+
     const bool enter = event->type() == QEvent::Enter;
     if (enter || event->type() == QEvent::Leave) {
         if (watched == m_ui->Image3) {

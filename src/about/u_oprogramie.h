@@ -5,6 +5,9 @@
 
 #include <memory>
 
+class BrowserLauncher;
+class Messenger;
+
 namespace Ui {
 class TFOprogramie;
 }
@@ -15,8 +18,15 @@ class TFOprogramie : public QDialog
     Q_OBJECT
 
 public:
-    explicit TFOprogramie(QWidget *parent = nullptr);
+    // Without a browser launcher or a messenger the window uses the
+    // desktop's own; neither is owned when given.
+    explicit TFOprogramie(QWidget *parent = nullptr, BrowserLauncher *browser = nullptr,
+                          Messenger *messenger = nullptr);
     ~TFOprogramie() override;
+
+    // The picture or the link clicked: opens the maker's web page in the
+    // user's browser.
+    void Image1Click();
 
     // Replaces the first line of the description.
     void setTitleLine(const QString &title);
@@ -37,6 +47,10 @@ private:
     void LWebLinkMouseLeave();
 
     std::unique_ptr<Ui::TFOprogramie> m_ui;
+    std::unique_ptr<BrowserLauncher> m_ownBrowser;
+    std::unique_ptr<Messenger> m_ownMessenger;
+    BrowserLauncher *m_browser;
+    Messenger *m_messenger;
 };
 
 // A web address as people write it: without its scheme and without a

@@ -63,15 +63,17 @@ void TObdzielacz::PlaceBlocks()
         block->show();
     }
 
-    if (m_trace)
-        m_trace->clear();
+    // The trace of the slots used is written once: re-laying the edit
+    // box's text for every slot would cost more than the placement itself.
+    QString trace;
     for (int i = 1; i <= BlockCount; ++i) {
         const int k = PickFreeSlot();
-        if (m_trace)
-            m_trace->setText(m_trace->text() + QString::number(k) + QLatin1Char(' '));
+        trace += QString::number(k) + QLatin1Char(' ');
         blocks[i]->move(blocks[i]->x(), Slots[k].Top);
         blocks[i]->move(Slots[k].Left, blocks[i]->y());
     }
+    if (m_trace)
+        m_trace->setText(trace);
 
     // Every block stands in place before the first gets its dots and value.
     for (int i = 1; i <= BlockCount; ++i) {

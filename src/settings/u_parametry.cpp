@@ -1,12 +1,19 @@
 #include "u_parametry.h"
 #include "ui_u_parametry.h"
 
-#include "platform/fanfare.h"
+#include "exercise/u_operacje.h"
 #include "platform/designfont.h"
+#include "platform/fanfare.h"
+#include "platform/messenger.h"
 #include "platform/shapewidget.h"
+#include "platform/windowtimer.h"
+#include "ui_u_operacje.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 namespace {
@@ -28,11 +35,14 @@ void paintBackground(QWidget *widget, const QColor &color)
 
 } // namespace
 
-TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExists)
+TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExists,
+                         Messenger *messenger)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TFParametry>())
     , m_options(options)
     , m_fileExists(std::move(fileExists))
+    , m_ownMessenger(messenger ? nullptr : std::make_unique<QtMessenger>())
+    , m_messenger(messenger ? messenger : m_ownMessenger.get())
 {
     if (!m_fileExists)
         m_fileExists = [](const QString &path) { return QFileInfo::exists(path); };
@@ -49,11 +59,36 @@ TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExi
     adoptDesignValues();
 
     connect(m_ui->BDomyslne, &QPushButton::clicked, this, &TFParametry::BDomyslneClick);
+    connect(m_ui->BAnuluj, &QPushButton::clicked, this, &TFParametry::BAnulujClick);
+    connect(m_ui->BOK, &QPushButton::clicked, this, &TFParametry::BOKClick);
+    connect(m_ui->BPlus, &QPushButton::clicked, this, &TFParametry::BPlusClick);
+    connect(m_ui->BMinus, &QPushButton::clicked, this, &TFParametry::BMinusClick);
+    connect(m_ui->BPlus1, &QPushButton::clicked, this, &TFParametry::BPlus1Click);
+    connect(m_ui->BMinus1, &QPushButton::clicked, this, &TFParametry::BMinus1Click);
+
+    // What "Anuluj zmiany" can take back. The zero switch is in the
+    // snapshot but does not enable the button; CBSprJeszRaz and CBRedWynik
+    // enable it but are not in the snapshot.
+    for (QLineEdit *edit : m_countEdits)
+        connect(edit, &QLineEdit::textChanged, this, &TFParametry::ENPLiczbaChange);
+    for (QCheckBox *box : { m_ui->CBZero, m_ui->CBNoRepeat, m_ui->CBShowCyfry, m_ui->CBSoundEffect,
+                            m_ui->CBSprJeszRaz, m_ui->CBRedWynik })
+        connect(box, &QCheckBox::toggled, this, &TFParametry::ENPLiczbaChange);
+    for (QRadioButton *button : m_choiceButtons)
+        connect(button, &QRadioButton::toggled, this, &TFParametry::ENPLiczbaChange);
+
+    m_ui->CBNoRepeat->installEventFilter(this);
+    m_ui->RBOkrzyk->installEventFilter(this);
 
     FormCreate();
 }
 
 TFParametry::~TFParametry() = default;
+
+void TFParametry::setExerciseWindow(TFOperacje *exercise)
+{
+    m_exercise = exercise;
+}
 
 void TFParametry::applyDesignFonts()
 {
@@ -235,4 +270,260 @@ void TFParametry::showChoice(OptionSet::Choice member)
     group->setExclusive(false);
     button->setChecked(false);
     group->setExclusive(true);
+}
+
+// --- showing and leaving the window ----------------------------------------
+
+void TFParametry::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A window brought back by the window manager is no new showing.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFParametry::FormShow()
+{
+    if (m_exercise)
+        move(m_exercise->x() + 8, m_exercise->y() + 35);
+
+    m_ui->BAnuluj->setEnabled(false);
+
+    // The arrow would go on blinking behind a modal window that the child
+    // cannot leave but through a new exercise.
+    if (m_exercise) {
+        m_exercise->TimerPDalej->setEnabled(false);
+        m_exercise->ui().PDalej->setColor(QColor());
+    }
+
+    ZapamietajUstawienia();
+}
+
+void TFParametry::BOKClick()
+{
+    if (m_exercise)
+        m_exercise->BDalejClick();
+    accept();
+}
+
+void TFParametry::reject()
+{
+    // "OK" is the only way out, since it starts the exercise that the new
+    // options call for.
+}
+
+void TFParametry::closeEvent(QCloseEvent *event)
+{
+    if (isVisible())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void TFParametry::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// --- "Anuluj zmiany" --------------------------------------------------------
+
+void TFParametry::ENPLiczbaChange()
+{
+    m_ui->BAnuluj->setEnabled(true);
+}
+
+void TFParametry::ZapamietajUstawienia()
+{
+    for (int i = 0; i < OptionSet::CountCount; ++i)
+        Zapamietane.counts[i] = m_options.countText(OptionSet::Count(i));
+    for (std::size_t i = 0; i < RememberedSwitches.size(); ++i)
+        Zapamietane.switches[i] = m_options.isOn(RememberedSwitches[i]);
+    for (int i = 0; i < OptionSet::ChoiceCount; ++i)
+        Zapamietane.choices[i] = m_options.isChecked(OptionSet::Choice(i));
+}
+
+void TFParametry::PrzywrocUstawienia()
+{
+    // Written to the option set, which shows every value in its control;
+    // a group that had no member checked gets none again.
+    for (int i = 0; i < OptionSet::CountCount; ++i)
+        m_options.setCount(OptionSet::Count(i), Zapamietane.counts[i].toInt(nullptr, 10));
+    for (std::size_t i = 0; i < RememberedSwitches.size(); ++i)
+        m_options.setOn(RememberedSwitches[i], Zapamietane.switches[i]);
+    for (int i = 0; i < OptionSet::ChoiceCount; ++i) {
+        const auto member = OptionSet::Choice(i);
+        if (Zapamietane.choices[i])
+            m_options.check(member);
+        else if (m_options.isChecked(member))
+            m_options.uncheck(member);
+    }
+}
+
+void TFParametry::BAnulujClick()
+{
+    PrzywrocUstawienia();
+    m_ui->BAnuluj->setEnabled(false);
+}
+
+// --- the counts -------------------------------------------------------------
+
+void TFParametry::say(const QString &text)
+{
+    m_messenger->information(this, programMessageCaption(), text);
+}
+
+bool TFParametry::MoznaDodacKlocek(int blockCount) const
+{
+    return !(m_options.isOn(OptionSet::CBNoRepeat)
+             && blockCount + 1 > m_options.count(OptionSet::ENPLiczba));
+}
+
+bool TFParametry::MoznaZmniejszycLiczbe(int largestNumber) const
+{
+    return !(m_options.isOn(OptionSet::CBNoRepeat)
+             && largestNumber - 1 < m_options.count(OptionSet::EPoziom));
+}
+
+void TFParametry::BPlusClick()
+{
+    const int n = m_options.count(OptionSet::EPoziom);
+    if (n >= OptionSet::MaxBlockCount)
+        return;
+    if (MoznaDodacKlocek(n)) {
+        m_ui->EPoziom->setText(QString::number(n + 1));
+        return;
+    }
+    say(QStringLiteral("Dalsze zwiększanie niemożliwe - zbyt mała 'Największa pokazywana liczba'!")
+        + QStringLiteral("\r\n")
+        + QStringLiteral("      (wyłącz warunek 'Wszystkie cyfry mają być różne') "));
+}
+
+void TFParametry::BMinusClick()
+{
+    // Fewer blocks never break the rule.
+    const int n = m_options.count(OptionSet::EPoziom);
+    if (n > OptionSet::MinBlockCount)
+        m_ui->EPoziom->setText(QString::number(n - 1));
+}
+
+void TFParametry::BPlus1Click()
+{
+    // A larger number never breaks the rule.
+    const int m = m_options.count(OptionSet::ENPLiczba);
+    if (m < OptionSet::MaxLargestNumber)
+        m_ui->ENPLiczba->setText(QString::number(m + 1));
+}
+
+void TFParametry::BMinus1Click()
+{
+    const int m = m_options.count(OptionSet::ENPLiczba);
+    if (m <= OptionSet::MinLargestNumber)
+        return;
+    if (MoznaZmniejszycLiczbe(m)) {
+        m_ui->ENPLiczba->setText(QString::number(m - 1));
+        return;
+    }
+    say(QStringLiteral("Dalsze zmniejszanie niemożliwe - zbyt duża liczba klocków!")
+        + QStringLiteral("\r\n")
+        + QStringLiteral("(wyłącz warunek 'Wszystkie cyfry mają być różne') "));
+}
+
+// --- the guard on CBNoRepeat and the fanfare check --------------------------
+
+bool TFParametry::noRepeatRefused() const
+{
+    return !m_ui->CBNoRepeat->isChecked()
+        && m_options.count(OptionSet::ENPLiczba) < m_options.count(OptionSet::EPoziom);
+}
+
+void TFParametry::CBNoRepeatEnter()
+{
+    if (m_ui->CBNoRepeat->isChecked())
+        return;
+    if (m_options.count(OptionSet::ENPLiczba) >= m_options.count(OptionSet::EPoziom))
+        return;
+    say(QStringLiteral("Niemożliwa do spełnienia kombinacja warunków na liczbę klawiszy i "
+                       "największą pokazywaną liczbę"));
+    m_ui->BDomyslne->setFocus(Qt::OtherFocusReason);
+}
+
+void TFParametry::RBOkrzykMouseUp()
+{
+    if (!m_ui->RBOkrzyk->isChecked())
+        return;
+    if (m_fileExists(fanfarePath()))
+        return;
+    m_messenger->error(this, QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
+    m_ui->RBNoAward->setChecked(true);
+}
+
+bool TFParametry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->CBNoRepeat && filterNoRepeatEvent(event))
+        return true;
+    if (watched == m_ui->RBOkrzyk && filterOkrzykRelease(event))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TFParametry::filterNoRepeatEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        // Entering the box by a click, Tab or a shortcut; the window getting
+        // its focus back (after a message box, say) is no entering.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            CBNoRepeatEnter();
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease: {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key != Qt::Key_Space && key != Qt::Key_Select)
+                return false;
+        }
+        // The click or key that was to turn the box on does not reach it.
+        // Entering the box has said why already, unless the box had the
+        // focus before; then the press says it.
+        if (!noRepeatRefused())
+            return false;
+        const bool press = event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::KeyPress;
+        if (press && m_ui->CBNoRepeat->hasFocus())
+            CBNoRepeatEnter();
+        event->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TFParametry::filterOkrzykRelease(QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease || m_deliveringRelease)
+        return false;
+
+    // The button takes the release first, which may check it; the check of
+    // the fanfare follows, as a handler of the release would run.
+    QRadioButton *button = m_ui->RBOkrzyk;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const bool over = button->rect().contains(mouse->position().toPoint());
+    {
+        const QScopedValueRollback delivering(m_deliveringRelease, true);
+        QCoreApplication::sendEvent(button, event);
+    }
+    if (over)
+        RBOkrzykMouseUp();
+    event->accept();
+    return true;
 }

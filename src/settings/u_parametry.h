@@ -3,14 +3,17 @@
 #include "settings/optionset.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <memory>
 
+class Messenger;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+class TFOperacje;
 
 namespace Ui {
 class TFParametry;
@@ -29,16 +32,77 @@ public:
     // Tells whether a file exists; tests stand in for the file system.
     using FileExists = std::function<bool(const QString &path)>;
 
-    // An empty fileExists looks at the real file system.
+    // An empty fileExists looks at the real file system; without a
+    // messenger the window shows real message boxes. The messenger is not
+    // owned.
     explicit TFParametry(OptionSet &options, QWidget *parent = nullptr,
-                         FileExists fileExists = {});
+                         FileExists fileExists = {}, Messenger *messenger = nullptr);
     ~TFParametry() override;
+
+    // The exercise window, created before this one: each showing places the
+    // window by it and stops its blinking arrow, and "OK" starts its next
+    // exercise.
+    void setExerciseWindow(TFOperacje *exercise);
 
     // "Wartości domyśne": every option back to its default, except the three
     // about answering (CBWpiszSam, CBSprJeszRaz, CBRedWynik).
     void BDomyslneClick();
 
+    // "Anuluj zmiany": the options as they were when the window was shown.
+    void BAnulujClick();
+    // "OK", the only way out: a new exercise under the options as they
+    // stand, then the window closes.
+    void BOKClick();
+    // Any change of an option that "Anuluj zmiany" can take back.
+    void ENPLiczbaChange();
+
+    // The plus and minus steps of the block count and the largest number.
+    void BPlusClick();
+    void BMinusClick();
+    void BPlus1Click();
+    void BMinus1Click();
+    bool MoznaDodacKlocek(int blockCount) const;
+    bool MoznaZmniejszycLiczbe(int largestNumber) const;
+
+    // CBNoRepeat receives the focus: refuses an impossible combination.
+    void CBNoRepeatEnter();
+    // A mouse button released over "okrzyk 'tryumfu'": the fanfare must be
+    // there to be chosen.
+    void RBOkrzykMouseUp();
+
+    // The window is left through "OK" only: Esc and close requests do
+    // nothing.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The options "Anuluj zmiany" puts back: all but CBWpiszSam,
+    // CBSprJeszRaz and CBRedWynik.
+    struct Snapshot
+    {
+        std::array<QString, OptionSet::CountCount> counts;
+        std::array<bool, 4> switches {};
+        std::array<bool, OptionSet::ChoiceCount> choices {};
+    };
+    static constexpr std::array<OptionSet::Switch, 4> RememberedSwitches = {
+        OptionSet::CBNoRepeat, OptionSet::CBShowCyfry, OptionSet::CBSoundEffect, OptionSet::CBZero,
+    };
+
+    void FormShow();
+    void ZapamietajUstawienia();
+    void PrzywrocUstawienia();
+    void say(const QString &text);
+    // CBNoRepeat is off and may not be turned on under the counts as they
+    // stand.
+    bool noRepeatRefused() const;
+    bool filterNoRepeatEvent(QEvent *event);
+    bool filterOkrzykRelease(QEvent *event);
+
     void FormCreate();
     void applyDesignFonts();
     void applyDesignLook();
@@ -56,6 +120,10 @@ private:
     std::unique_ptr<Ui::TFParametry> m_ui;
     OptionSet &m_options;
     FileExists m_fileExists;
+    std::unique_ptr<Messenger> m_ownMessenger;
+    Messenger *m_messenger;
+    QPointer<TFOperacje> m_exercise;
+    Snapshot Zapamietane;
 
     std::array<QLineEdit *, OptionSet::CountCount> m_countEdits {};
     std::array<QCheckBox *, OptionSet::SwitchCount> m_switchBoxes {};
@@ -64,4 +132,7 @@ private:
     // Set while a control is being brought in line with its option, so that
     // the control's own change signal is not written back.
     bool m_showingOption = false;
+    // Set while a release is handed on to RBOkrzyk ahead of the fanfare
+    // check.
+    bool m_deliveringRelease = false;
 };

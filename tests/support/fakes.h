@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/browser.h"
+#include "platform/messenger.h"
 #include "platform/platform.h"
 #include "platform/soundoutput.h"
 #include "platform/systemservices.h"
 
+#include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
+#include <QWidget>
 
 #include <deque>
 
@@ -64,4 +69,59 @@ struct FakePlatform
     FixedClock clock;
     ScriptedRandom random;
     Platform platform() { return Platform { sound, screen, clock, random }; }
+};
+
+// Records every message instead of showing a box that would wait for a
+// user.
+class RecordingMessenger : public Messenger
+{
+public:
+    enum Kind { Information, Error };
+
+    struct Message
+    {
+        Kind kind;
+        QPointer<QWidget> parent;
+        QString caption; // empty for an error, whose caption is the standard one
+        QString text;
+    };
+
+    void information(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        messages.append({ Information, parent, caption, text });
+    }
+    void error(QWidget *parent, const QString &text) override
+    {
+        messages.append({ Error, parent, QString(), text });
+    }
+
+    QList<Message> messages;
+};
+
+// A browser that is looked up and started on paper only: it answers the
+// lookup with `browser` and records every start, succeeding or not as told.
+class RecordingBrowser : public BrowserLauncher
+{
+public:
+    struct Start
+    {
+        QString program;
+        QStringList args;
+    };
+
+    Browser defaultBrowser() override
+    {
+        ++lookups;
+        return browser;
+    }
+    bool startDetached(const QString &program, const QStringList &args) override
+    {
+        starts.append({ program, args });
+        return startSucceeds;
+    }
+
+    Browser browser { QStringLiteral("xdg-open"), QStringLiteral("%s") };
+    bool startSucceeds = true;
+    int lookups = 0;
+    QList<Start> starts;
 };

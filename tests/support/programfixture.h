@@ -23,10 +23,11 @@ struct Program
     explicit Program(QSize screen = QSize(1366, 768))
         : fakes(screen)
         , operacje(fakes.platform(), options)
-        , parametry(options, &operacje, [](const QString &) { return true; })
-        , oprogramie(&operacje)
+        , parametry(options, &operacje, [](const QString &) { return true; }, &messenger)
+        , oprogramie(&operacje, &browser, &messenger)
     {
         operacje.setCompanionWindows(&parametry, &oprogramie);
+        parametry.setExerciseWindow(&operacje);
     }
 
     // Shows the exercise window, which lays out the first exercise.
@@ -100,10 +101,34 @@ struct Program
         QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFromGlobal(globalStart + delta));
     }
 
+    // Drags blocks 1 and 2 of an exercise made by newExercise(..., 1, 2)
+    // into the area, the second against the first standing at firstLeft.
+    // True when they snapped.
+    bool snap(int firstLeft = 100)
+    {
+        TMojPanel *first = block(1);
+        TMojPanel *second = block(2);
+        dragTo(first, QPoint(firstLeft, lineTop() + 60));
+        dragTo(second, QPoint(first->x() + first->width() + 3, first->y()));
+        return operacje.TimerPokazScalone->isEnabled();
+    }
+
+    // Snaps and lets the merged block appear.
+    TDoublePanel *snapAndMerge(int firstLeft = 100)
+    {
+        if (!snap(firstLeft))
+            return nullptr;
+        fire(operacje.TimerPokazScalone);
+        return ex().MergedPanel;
+    }
+
     // Fires the timer's tick if it is enabled.
     static bool fire(WindowTimer *timer) { return timer->fire(); }
 
     FakePlatform fakes;
+    // Message boxes and the browser of the settings and about windows.
+    RecordingMessenger messenger;
+    RecordingBrowser browser;
     OptionSet options;
     TFOperacje operacje;
     TFParametry parametry;

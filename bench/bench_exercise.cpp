@@ -1,0 +1,74 @@
+// What a child waits for during play: laying out an exercise, one drag
+// step, and the turnover to the next exercise. Run with -median N for
+// medians: bench_exercise -median 9
+#include "modelfixture.h"
+#include "programfixture.h"
+
+#include <QTest>
+
+class BenchExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layOutAndFreeTenBlocks();
+    void dragStep();
+    void nextExerciseOfTenBlocks();
+    void nextExerciseOfTenBlocksPainted();
+};
+
+void BenchExercise::layOutAndFreeTenBlocks()
+{
+    // Placement, dots, values and the problem, then freeing it all.
+    ModelFixture fx;
+    fx.options.setCount(OptionSet::EPoziom, 10);
+    fx.options.setOn(OptionSet::CBNoRepeat, false);
+    QBENCHMARK {
+        fx.nextExercise();
+        fx.clearBlocks();
+    }
+}
+
+void BenchExercise::dragStep()
+{
+    // One pointer move on a block with the left button held, and the
+    // repaint it causes.
+    Program p;
+    QVERIFY(p.start());
+    TMojPanel *block = p.block(1);
+    QTest::mousePress(block, Qt::LeftButton, {}, QPoint(5, 5));
+    int step = 1;
+    QBENCHMARK {
+        QTest::mouseMove(block, QPoint(5 + step, 5));
+        step = -step;
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(block, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+void BenchExercise::nextExerciseOfTenBlocks()
+{
+    Program p;
+    QVERIFY(p.start());
+    p.options.setCount(OptionSet::EPoziom, 10);
+    p.options.setOn(OptionSet::CBNoRepeat, false);
+    QBENCHMARK {
+        p.operacje.PDalejClick();
+    }
+}
+
+void BenchExercise::nextExerciseOfTenBlocksPainted()
+{
+    // The same, until the new exercise is painted on the (offscreen) screen.
+    Program p;
+    QVERIFY(p.start());
+    p.options.setCount(OptionSet::EPoziom, 10);
+    p.options.setOn(OptionSet::CBNoRepeat, false);
+    QBENCHMARK {
+        p.operacje.PDalejClick();
+        p.operacje.repaint();
+    }
+}
+
+QTEST_MAIN(BenchExercise)
+#include "bench_exercise.moc"

@@ -1,0 +1,37 @@
+#include "messenger.h"
+
+#include <QMessageBox>
+
+Messenger::~Messenger() = default;
+
+QString programMessageCaption()
+{
+    return QStringLiteral("Welmora - Komunikat");
+}
+
+QString errorCaption()
+{
+    return QStringLiteral("Błąd");
+}
+
+namespace {
+
+void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    // The texts are the program's own, never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void QtMessenger::information(QWidget *parent, const QString &caption, const QString &text)
+{
+    showBox(parent, QMessageBox::NoIcon, caption, text);
+}
+
+void QtMessenger::error(QWidget *parent, const QString &text)
+{
+    showBox(parent, QMessageBox::Critical, errorCaption(), text);
+}

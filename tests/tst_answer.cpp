@@ -1,0 +1,330 @@
+// Typing the sum, its check at every change, the red marking, the reward
+// and the try-again clip. Timers are fired by the test; sounds are checked
+// through the recording fake.
+#include "programfixture.h"
+
+#include "platform/fanfare.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+
+using O = OptionSet;
+
+namespace {
+
+// An exercise whose problem has the given sum, snapped, the box focused.
+struct Answering
+{
+    explicit Answering(int sum, bool redMarking = true)
+    {
+        p.options.setOn(O::CBRedWynik, redMarking);
+        const int a = sum >= 10 ? 6 : sum == 0 ? 0 : 3;
+        const int b = sum - a;
+        started = p.startWith({ a, b, 1, 5 }, 1, 2) && p.snap();
+        // The first block's beep is of no interest here.
+        p.fakes.sound.calls.clear();
+    }
+
+    QLineEdit *box() { return p.ui().EWynik; }
+    void type(const QString &keys) { QTest::keyClicks(box(), keys); }
+    void backspace() { QTest::keyClick(box(), Qt::Key_Backspace); }
+    TFOperacje &w() { return p.operacje; }
+
+    Program p;
+    bool started = false;
+};
+
+} // namespace
+
+class TestAnswer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boxIsSizedForTheSum_data();
+    void boxIsSizedForTheSum();
+    void correctSumIsMarkedRewardedAndUnlocksTheArrow_data();
+    void correctSumIsMarkedRewardedAndUnlocksTheArrow();
+    void rewardFollowsTheChoice_data();
+    void rewardFollowsTheChoice();
+    void tryAgainComesForACompleteWrongNumberOnly_data();
+    void tryAgainComesForACompleteWrongNumberOnly();
+    void tryAgainCanBeSwitchedOff();
+    void erasingACorrectSumLocksTheArrowAgain();
+    void correctThenErasedStillTurnsRedAndRewards();
+    void typedRewardDelayStaysAfterNoRewardWasChosen();
+    void onlyBackspaceAndMainDigitsAreKeys_data();
+    void onlyBackspaceAndMainDigitsAreKeys();
+    void pastedOrComposedTextMustBeDigits_data();
+    void pastedOrComposedTextMustBeDigits();
+};
+
+void TestAnswer::boxIsSizedForTheSum_data()
+{
+    QTest::addColumn<int>("sum");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("7, red") << 7 << true << 1 << 36;
+    QTest::newRow("7, not red") << 7 << false << 1 << 32;
+    QTest::newRow("12, red") << 12 << true << 2 << 64;
+    QTest::newRow("12, not red") << 12 << false << 2 << 64;
+    QTest::newRow("0, red") << 0 << true << 1 << 36;
+    QTest::newRow("0, not red") << 0 << false << 1 << 32;
+}
+
+void TestAnswer::boxIsSizedForTheSum()
+{
+    QFETCH(int, sum);
+    QFETCH(bool, red);
+    QFETCH(int, maxLength);
+    QFETCH(int, width);
+
+    Answering a(sum, red);
+    QVERIFY(a.started);
+    QCOMPARE(int(a.w().Dzialanie().GetSum()), sum);
+    QCOMPARE(a.box()->maxLength(), maxLength);
+    QCOMPARE(a.box()->width(), width);
+    QVERIFY(!a.box()->isHidden());
+    QVERIFY(a.box()->hasFocus());
+}
+
+void TestAnswer::correctSumIsMarkedRewardedAndUnlocksTheArrow_data()
+{
+    QTest::addColumn<int>("sum");
+    QTest::addColumn<bool>("red");
+
+    for (int sum : { 7, 12, 0 }) {
+        QTest::addRow("%d, red", sum) << sum << true;
+        QTest::addRow("%d, not red", sum) << sum << false;
+    }
+}
+
+void TestAnswer::correctSumIsMarkedRewardedAndUnlocksTheArrow()
+{
+    QFETCH(int, sum);
+    QFETCH(bool, red);
+
+    Answering a(sum, red);
+    QVERIFY(a.started);
+    a.p.options.check(O::RBDobrzeBrawo);
+    a.type(QString::number(sum));
+
+    QCOMPARE(a.box()->text(), QString::number(sum));
+    QVERIFY(a.p.ui().PDalej->isEnabled());
+    QVERIFY(a.p.ui().PDalej->hasFocus());
+    QVERIFY(a.w().TimerPDalej->isEnabled());
+    QVERIFY(!a.w().TimerJeszczeRaz->isEnabled());
+
+    // Red after 400 ms, if chosen.
+    QCOMPARE(a.w().TimerRedWynik->isEnabled(), red);
+    QCOMPARE(a.w().TimerRedWynik->interval(), 400);
+    QVERIFY(!a.w().answerBoxIsRed());
+    a.p.fire(a.w().TimerRedWynik);
+    QCOMPARE(a.w().answerBoxIsRed(), red);
+
+    // The reward 866 ms after the key, then the designed delay again.
+    QVERIFY(a.w().TimerNagroda->isEnabled());
+    QCOMPARE(a.w().TimerNagroda->interval(), 866);
+    QVERIFY(a.p.fire(a.w().TimerNagroda));
+    QCOMPARE(a.p.fakes.sound.calls, QStringList { QStringLiteral("clip:dobrzebrawo") });
+    QVERIFY(!a.w().TimerNagroda->isEnabled());
+    QCOMPARE(a.w().TimerNagroda->interval(), 1300);
+}
+
+void TestAnswer::rewardFollowsTheChoice_data()
+{
+    QTest::addColumn<int>("reward");
+    QTest::addColumn<QString>("sound");
+
+    QTest::newRow("okrzyk") << int(O::RBOkrzyk) << QStringLiteral("file:") + fanfarePath();
+    QTest::newRow("oklaski") << int(O::RBoklaski) << QStringLiteral("clip:oklaski");
+    QTest::newRow("dobrze, brawo") << int(O::RBDobrzeBrawo) << QStringLiteral("clip:dobrzebrawo");
+    QTest::newRow("bez nagrody") << int(O::RBNoAward) << QString();
+}
+
+void TestAnswer::rewardFollowsTheChoice()
+{
+    QFETCH(int, reward);
+    QFETCH(QString, sound);
+
+    Answering a(7);
+    QVERIFY(a.started);
+    a.p.options.check(O::Choice(reward));
+    a.type(QStringLiteral("7"));
+    QCOMPARE(a.w().TimerNagroda->isEnabled(), !sound.isEmpty());
+    a.p.fire(a.w().TimerNagroda);
+    QCOMPARE(a.p.fakes.sound.calls, sound.isEmpty() ? QStringList() : QStringList { sound });
+}
+
+void TestAnswer::tryAgainComesForACompleteWrongNumberOnly_data()
+{
+    QTest::addColumn<int>("sum");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("clip");
+
+    QTest::newRow("7: 3") << 7 << "3" << true;
+    QTest::newRow("12: 1") << 12 << "1" << false;
+    QTest::newRow("12: 13") << 12 << "13" << true;
+    QTest::newRow("12: 21") << 12 << "21" << true;
+    QTest::newRow("0: 5") << 0 << "5" << true;
+}
+
+void TestAnswer::tryAgainComesForACompleteWrongNumberOnly()
+{
+    QFETCH(int, sum);
+    QFETCH(QString, typed);
+    QFETCH(bool, clip);
+
+    Answering a(sum);
+    QVERIFY(a.started);
+    a.type(typed);
+    QVERIFY(!a.p.ui().PDalej->isEnabled());
+    QCOMPARE(a.w().TimerJeszczeRaz->isEnabled(), clip);
+    QCOMPARE(a.w().TimerJeszczeRaz->interval(), 200);
+    a.p.fire(a.w().TimerJeszczeRaz);
+    QCOMPARE(a.p.fakes.sound.calls.contains(QStringLiteral("clip:sprobujjeszczeraz")), clip);
+    QVERIFY(!a.w().TimerJeszczeRaz->isEnabled());
+
+    // Backspace to empty gives no clip; the right sum is then accepted.
+    while (!a.box()->text().isEmpty())
+        a.backspace();
+    QVERIFY(!a.w().TimerJeszczeRaz->isEnabled());
+    a.type(QString::number(sum));
+    QVERIFY(a.p.ui().PDalej->isEnabled());
+}
+
+void TestAnswer::tryAgainCanBeSwitchedOff()
+{
+    Answering a(7);
+    QVERIFY(a.started);
+    a.p.options.setOn(O::CBSprJeszRaz, false);
+    a.type(QStringLiteral("3"));
+    QVERIFY(!a.w().TimerJeszczeRaz->isEnabled());
+}
+
+void TestAnswer::erasingACorrectSumLocksTheArrowAgain()
+{
+    Answering a(12);
+    QVERIFY(a.started);
+    a.type(QStringLiteral("12"));
+    a.p.fire(a.w().TimerRedWynik);
+    a.p.fire(a.w().TimerPDalej);
+    QCOMPARE(a.p.ui().PDalej->color(), QColor(0, 128, 0));
+    QCOMPARE(a.w().TimerPDalej->interval(), 200);
+
+    a.backspace();
+    QCOMPARE(a.box()->text(), QStringLiteral("1"));
+    QVERIFY(!a.p.ui().PDalej->isEnabled());
+    QVERIFY(!a.w().TimerPDalej->isEnabled());
+    QCOMPARE(a.w().TimerPDalej->interval(), 2500);
+    QVERIFY(a.p.ui().PDalej->hasDefaultColor());
+    QVERIFY(!a.w().answerBoxIsRed());
+    // "1" is only the start of a two-digit sum.
+    QVERIFY(!a.w().TimerJeszczeRaz->isEnabled());
+}
+
+void TestAnswer::correctThenErasedStillTurnsRedAndRewards()
+{
+    Answering a(7);
+    QVERIFY(a.started);
+    a.p.options.check(O::RBoklaski);
+    a.type(QStringLiteral("7"));
+    a.backspace();
+    QVERIFY(!a.p.ui().PDalej->isEnabled());
+    // What was on its way still comes.
+    QVERIFY(a.p.fire(a.w().TimerRedWynik));
+    QVERIFY(a.w().answerBoxIsRed());
+    QVERIFY(a.p.fire(a.w().TimerNagroda));
+    QVERIFY(a.p.fakes.sound.calls.contains(QStringLiteral("clip:oklaski")));
+}
+
+void TestAnswer::typedRewardDelayStaysAfterNoRewardWasChosen()
+{
+    Answering a(7);
+    QVERIFY(a.started);
+    a.p.options.check(O::RBNoAward);
+    a.type(QStringLiteral("7"));
+    QVERIFY(!a.w().TimerNagroda->isEnabled());
+    a.backspace();
+    a.p.options.check(O::RBDobrzeBrawo);
+    a.type(QStringLiteral("7"));
+    QVERIFY(a.w().TimerNagroda->isEnabled());
+    QCOMPARE(a.w().TimerNagroda->interval(), 866);
+}
+
+void TestAnswer::onlyBackspaceAndMainDigitsAreKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+
+    // The box holds "1" of the sum 12 when the key comes.
+    QTest::newRow("digit") << int(Qt::Key_2) << 0 << "2" << "12";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "" << "";
+    QTest::newRow("keypad digit") << int(Qt::Key_2) << int(Qt::KeypadModifier) << "2" << "1";
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a" << "1";
+    QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << "" << "1";
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << "" << "1";
+    QTest::newRow("shifted digit") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << "!" << "1";
+}
+
+void TestAnswer::onlyBackspaceAndMainDigitsAreKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+
+    Answering a(12);
+    QVERIFY(a.started);
+    a.type(QStringLiteral("1"));
+    // Delete and Left would change "1" only from the start of the text.
+    a.box()->setCursorPosition(0);
+    if (key == Qt::Key_Backspace || key == Qt::Key_2)
+        a.box()->setCursorPosition(1);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(a.box(), &press);
+    QCOMPARE(a.box()->text(), after);
+}
+
+void TestAnswer::pastedOrComposedTextMustBeDigits_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("paste a7") << true << "a7" << "";
+    QTest::newRow("paste 7") << true << "7" << "7";
+    QTest::newRow("paste blank") << true << " " << "";
+    QTest::newRow("compose x") << false << "x" << "";
+    QTest::newRow("compose 7") << false << "7" << "7";
+}
+
+void TestAnswer::pastedOrComposedTextMustBeDigits()
+{
+    QFETCH(bool, paste);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+
+    Answering a(7);
+    QVERIFY(a.started);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(text);
+        a.box()->paste();
+    } else {
+        QInputMethodEvent compose;
+        compose.setCommitString(text);
+        QApplication::sendEvent(a.box(), &compose);
+    }
+    QCOMPARE(a.box()->text(), after);
+    // A pasted correct sum counts like a typed one.
+    QCOMPARE(a.p.ui().PDalej->isEnabled(), after == QStringLiteral("7"));
+}
+
+QTEST_MAIN(TestAnswer)
+#include "tst_answer.moc"

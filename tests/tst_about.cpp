@@ -1,5 +1,8 @@
 // The about window: its description, the lines the exercise window puts
-// into it, its logo and link, and the hand pointer over them.
+// into it, its logo and link, the hand pointer over them, and the maker's
+// page opened in the browser.
+#include "fakes.h"
+
 #include "about/u_oprogramie.h"
 
 #include <QEnterEvent>
@@ -38,6 +41,40 @@ void sendLeave(QWidget *widget)
     QCoreApplication::sendEvent(widget, &leave);
 }
 
+const QString homepage = QStringLiteral(WELMORA_HOMEPAGE);
+
+// The about window on a recording browser and messenger.
+struct Fixture
+{
+    RecordingBrowser browser;
+    RecordingMessenger messenger;
+    TFOprogramie about { nullptr, &browser, &messenger };
+};
+
+// Collects what is written to the debug log, with its category.
+struct LogCapture
+{
+    LogCapture()
+    {
+        lines().clear();
+        previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+
+    static QStringList &lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtDebugMsg)
+            lines() << QString::fromLatin1(context.category) + QLatin1String(": ") + message;
+    }
+
+    QtMessageHandler previous;
+};
+
 } // namespace
 
 class TestAbout : public QObject
@@ -56,6 +93,15 @@ private slots:
     void theLinkShowsTheShortAddressInBlue();
     void theLogoIsScaledToFitItsPlaceKeepingItsProportions();
     void okClosesTheWindow();
+
+    void theAddressGoesIntoTheBrowsersArguments_data();
+    void theAddressGoesIntoTheBrowsersArguments();
+    void theBrowserLookupIsTraced();
+    void aBrowserThatDoesNotStartIsToldAndTheProgramGoesOn();
+    void clickingThePictureOrTheLinkOpensThePage_data();
+    void clickingThePictureOrTheLinkOpensThePage();
+    void otherClicksOpenNothing();
+    void theDesktopLauncherReportsAProgramThatCannotStart();
 };
 
 void TestAbout::describesTheProgramWhenCreated()
@@ -182,6 +228,131 @@ void TestAbout::okClosesTheWindow()
 
     QCOMPARE(accepted.count(), 1);
     QVERIFY(!about.isVisible());
+}
+
+void TestAbout::theAddressGoesIntoTheBrowsersArguments_data()
+{
+    QTest::addColumn<QString>("paramsTemplate");
+    QTest::addColumn<QStringList>("args");
+
+    QTest::newRow("only the address") << "%s" << QStringList { homepage };
+    QTest::newRow("no template") << "" << QStringList { homepage };
+    QTest::newRow("no %s: the address in front") << "--new-window"
+                                                 << QStringList { homepage + "--new-window" };
+    QTest::newRow("%S is no placeholder") << "%S" << QStringList { homepage + "%S" };
+    QTest::newRow("%s twice: the first only") << "%s --ref %s" << QStringList { homepage, "--ref", "%s" };
+    QTest::newRow("options around it") << "-new-tab %s -P" << QStringList { "-new-tab", homepage, "-P" };
+    QTest::newRow("quoted argument with blanks") << "--profile \"Mój profil\" %s"
+                                                 << QStringList { "--profile", "Mój profil", homepage };
+    QTest::newRow("Windows URL handler") << "url.dll,FileProtocolHandler %s"
+                                         << QStringList { "url.dll,FileProtocolHandler", homepage };
+    // A shell's operators are plain text in an argument list.
+    QTest::newRow("shell operators stay text") << "%s; echo $HOME | cat"
+                                               << QStringList { homepage + ";", "echo", "$HOME", "|", "cat" };
+}
+
+void TestAbout::theAddressGoesIntoTheBrowsersArguments()
+{
+    QFETCH(QString, paramsTemplate);
+    QFETCH(QStringList, args);
+
+    Fixture f;
+    f.browser.browser = { "/usr/bin/firefox", paramsTemplate };
+
+    f.about.Image1Click();
+
+    QCOMPARE(f.browser.lookups, 1);
+    QCOMPARE(f.browser.starts.size(), 1);
+    QCOMPARE(f.browser.starts.first().program, QString("/usr/bin/firefox"));
+    QCOMPARE(f.browser.starts.first().args, args);
+    QCOMPARE(f.messenger.messages.size(), 0);
+}
+
+void TestAbout::theBrowserLookupIsTraced()
+{
+    Fixture f;
+    f.browser.browser = { "/opt/browser/bin/browse", "--new-tab %s" };
+    {
+        const LogCapture log;
+        f.about.Image1Click();
+        QCOMPARE(LogCapture::lines(),
+                 QStringList { "welmora.about: Path=/opt/browser/bin/browse Params=--new-tab %s" });
+    }
+}
+
+void TestAbout::aBrowserThatDoesNotStartIsToldAndTheProgramGoesOn()
+{
+    Fixture f;
+    f.browser.startSucceeds = false;
+    f.about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.about));
+
+    f.about.Image1Click();
+
+    QCOMPARE(f.messenger.messages.size(), 1);
+    const auto &said = f.messenger.messages.first();
+    QCOMPARE(said.kind, RecordingMessenger::Information);
+    QCOMPARE(said.caption, QString("Welmora - Komunikat"));
+    QCOMPARE(said.parent.data(), &f.about);
+    QVERIFY(said.text.contains(homepage));
+    QVERIFY(said.text.startsWith("Nie udało się"));
+    QVERIFY(f.about.isVisible());
+
+    // Nothing stays broken: the next click tries again.
+    f.browser.startSucceeds = true;
+    f.about.Image1Click();
+    QCOMPARE(f.browser.starts.size(), 2);
+    QCOMPARE(f.messenger.messages.size(), 1);
+}
+
+void TestAbout::clickingThePictureOrTheLinkOpensThePage_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("picture") << "Image3";
+    QTest::newRow("link") << "LWebLink";
+}
+
+void TestAbout::clickingThePictureOrTheLinkOpensThePage()
+{
+    QFETCH(QString, name);
+
+    Fixture f;
+    f.about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.about));
+    QWidget *control = f.about.findChild<QWidget *>(name);
+    QVERIFY(control);
+
+    QTest::mouseClick(control, Qt::LeftButton);
+
+    QCOMPARE(f.browser.lookups, 1);
+    QCOMPARE(f.browser.starts.size(), 1);
+    QCOMPARE(f.browser.starts.first().program, QString("xdg-open"));
+    QCOMPARE(f.browser.starts.first().args, QStringList { homepage });
+    QVERIFY(f.about.isVisible());
+}
+
+void TestAbout::otherClicksOpenNothing()
+{
+    Fixture f;
+    f.about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.about));
+
+    QTest::mouseClick(f.about.findChild<QWidget *>("Image3"), Qt::RightButton);
+    QTest::mouseClick(f.about.findChild<QWidget *>("Memo1")->findChild<QWidget *>(), Qt::LeftButton);
+    QTest::mouseClick(&f.about, Qt::LeftButton, {}, QPoint(5, 340));
+
+    QCOMPARE(f.browser.lookups, 0);
+    QCOMPARE(f.browser.starts.size(), 0);
+}
+
+void TestAbout::theDesktopLauncherReportsAProgramThatCannotStart()
+{
+    QtBrowserLauncher launcher;
+
+    QVERIFY(!launcher.startDetached("/nonexistent/welmora-browser", { homepage }));
+    // A template text is never a program: nothing runs it through a shell.
+    QVERIFY(!launcher.startDetached("xdg-open " + homepage, {}));
 }
 
 QTEST_MAIN(TestAbout)

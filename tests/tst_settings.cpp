@@ -1132,7 +1132,6 @@ void TestSettings::okStartsANewExerciseUnderTheOptionsAsTheyStand()
     for (int i = 1; i <= p.blockCount(); ++i)
         old << QPointer<TMojPanel>(p.block(i));
     QVERIFY(!old.isEmpty());
-    const QString oldProblem = p.ui().LDzialanie->text();
 
     p.parametry.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.parametry));
@@ -1151,7 +1150,6 @@ void TestSettings::okStartsANewExerciseUnderTheOptionsAsTheyStand()
         QVERIFY(!old.contains(p.block(i)));
     }
     QVERIFY(!p.ui().PDalej->isEnabled());
-    Q_UNUSED(oldProblem);
 }
 
 void TestSettings::eachShowingPlacesTheWindowByTheExerciseWindow()

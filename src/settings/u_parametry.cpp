@@ -71,7 +71,7 @@ TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExi
     // enable it but are not in the snapshot.
     for (QLineEdit *edit : m_countEdits)
         connect(edit, &QLineEdit::textChanged, this, &TFParametry::ENPLiczbaChange);
-    for (QCheckBox *box : { m_ui->CBZero, m_ui->CBNoRepeat, m_ui->CBShowCyfry, m_ui->CBSoundEffect,
+    for (QCheckBox *box : { m_ui->CBNoRepeat, m_ui->CBShowCyfry, m_ui->CBSoundEffect,
                             m_ui->CBSprJeszRaz, m_ui->CBRedWynik })
         connect(box, &QCheckBox::toggled, this, &TFParametry::ENPLiczbaChange);
     for (QRadioButton *button : m_choiceButtons)

@@ -6,12 +6,17 @@
 
 BUILD_PACKAGES := cmake make g++ pkg-config \
                   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n \
-                  libgl-dev
+                  libgl-dev \
+                  libx11-dev libxdamage-dev
 RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop \
                   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
-                  pulseaudio pulseaudio-utils sox
-PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES)
+                  pulseaudio pulseaudio-utils sox \
+                  desktop-file-utils appstream
+# The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps)
+# and the icons rendered from the logo (packaging/render_icons.sh).
+PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin
+PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -20,13 +25,32 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Root installs directly; anyone else goes through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench deps build clean
+.PHONY: run test bench soak soak-short soak-build deps build clean
 
 run: build
 	./$(BUILD_DIR)/welmora
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+# The soak under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# of its own: `make soak` plays 200 000 random actions, `make soak-short`
+# (run by CI) 20 000. WELMORA_SOAK_SEED=N replays a run.
+SOAK_DIR     ?= build-soak
+SOAK_ENV     := QT_QPA_PLATFORM=offscreen \
+                ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/soak/lsan.supp:print_suppressions=0
+
+soak-build: deps
+	cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=Debug -DWELMORA_SANITIZE=ON
+	cmake --build $(SOAK_DIR) -j $(JOBS) --target tst_soak
+
+soak: soak-build
+	cd $(SOAK_DIR) && $(SOAK_ENV) WELMORA_SOAK_ACTIONS=200000 ./tests/soak/tst_soak randomPlayKeepsEveryRule
+
+soak-short: soak-build
+	cd $(SOAK_DIR) && $(SOAK_ENV) WELMORA_SOAK_ACTIONS=20000 ./tests/soak/tst_soak randomPlayKeepsEveryRule
 
 # Medians of the exercise benchmarks, the start-up time and the sound delay.
 bench: build

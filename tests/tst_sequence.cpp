@@ -44,6 +44,7 @@ private slots:
     void pressBringsTheBlockToTheFrontAndDragMovesItWithThePointer_data();
     void pressBringsTheBlockToTheFrontAndDragMovesItWithThePointer();
     void moveWithoutTheLeftButtonDoesNothing();
+    void touchDragMovesLikeAMouseDrag();
 
     void problemBlockEnteringIsCentredAndBeepsOnce_data();
     void problemBlockEnteringIsCentredAndBeepsOnce();
@@ -55,6 +56,7 @@ private slots:
     void secondBlockLeftOfTheFirstNeverSnaps();
     void snapShowsTheAnswerControl_data();
     void snapShowsTheAnswerControl();
+    void dimmedBlocksDoNotDragByTheirDots();
     void thirdBlockTakesThePawAwayAndBack();
     void draggingTheFirstBlockTakesItsPawDown();
     void equalAddendsChangeRolesAtADrop();
@@ -117,6 +119,27 @@ void TestSequence::moveWithoutTheLeftButtonDoesNothing()
     QCOMPARE(b->pos(), start);
     // The release still ran the drop, which found nothing to change.
     QCOMPARE(p.operacje.Sprawdzacz().InCount, 0);
+}
+
+void TestSequence::touchDragMovesLikeAMouseDrag()
+{
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
+    QPointingDevice *finger = QTest::createTouchDevice();
+    TMojPanel *b = p.block(1);
+    QWidget *window = &p.operacje;
+    const QPoint start = b->pos();
+    const QPoint grip = b->mapTo(window, QPoint(20, 20));
+
+    QTest::touchEvent(window, finger).press(0, grip, window);
+    QTest::touchEvent(window, finger).move(0, grip + QPoint(30, 15), window);
+    QTest::touchEvent(window, finger).move(0, grip + QPoint(60, p.lineTop()), window);
+    QTest::touchEvent(window, finger).release(0, grip + QPoint(60, p.lineTop()), window);
+
+    // Dropped below the line: it entered the area and was put on the row.
+    QCOMPARE(b->x(), start.x() + 60);
+    QVERIFY(b->InProblem);
+    QCOMPARE(b->y(), p.lineTop() + 40);
 }
 
 void TestSequence::problemBlockEnteringIsCentredAndBeepsOnce_data()
@@ -282,6 +305,24 @@ void TestSequence::snapShowsTheAnswerControl()
     QCOMPARE(p.operacje.TimerNagroda->interval(), 1300);
     // The two blocks in the problem lose their digits.
     QVERIFY(p.block(1)->l2->isHidden() && p.block(2)->l2->isHidden());
+}
+
+void TestSequence::dimmedBlocksDoNotDragByTheirDots()
+{
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
+    QVERIFY(p.snap());
+    TMojPanel *dimmed = p.block(3);
+    QVERIFY(!dimmed->isEnabled());
+    const QPoint at = dimmed->pos();
+    for (QWidget *grip : { static_cast<QWidget *>(dimmed->shape(1)), static_cast<QWidget *>(dimmed->l2),
+                           static_cast<QWidget *>(dimmed) }) {
+        QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(grip, QPoint(40, 40));
+        QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(dimmed->pos(), at);
+    }
+    QCOMPARE(p.operacje.Sprawdzacz().InCount, 2);
 }
 
 void TestSequence::thirdBlockTakesThePawAwayAndBack()

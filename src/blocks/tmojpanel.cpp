@@ -262,8 +262,9 @@ bool TMojPanel::eventFilter(QObject *watched, QEvent *event)
     }
     // A press on the digit or a dot belongs to the block: with the handlers
     // attached it drags the block, without them it does nothing.
+    // A dimmed block takes no mouse input, through its dots neither.
     auto *mouse = static_cast<QMouseEvent *>(event);
-    if (m_handlersAttached) {
+    if (m_handlersAttached && isEnabled()) {
         if (event->type() == QEvent::MouseMove)
             CoNaMouseMovePanel(mouse);
         else if (event->type() == QEvent::MouseButtonRelease)

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The real program in a private Xvfb at 1366x768, driven with xdotool.
+#
+# usage: run_program_test.sh WELMORA_BINARY XCLOSE dialogs|storm [SECONDS]
+#   dialogs  "Ustawienia" opens the settings window, Esc leaves it open, its
+#            OK closes it; "o programie" opens the about window, OK closes it
+#   storm    SECONDS (default 60) of random clicks and drags inside the
+#            window's client area; the program must still run and answer
+# Both end by closing the main window and expecting exit code 0.
+set -euo pipefail
+
+[[ $# -ge 3 ]] || { echo "usage: $0 WELMORA_BINARY XCLOSE dialogs|storm [SECONDS]" >&2; exit 2; }
+program=$1
+xclose=$2
+mode=$3
+storm_s=${4:-60}
+
+readonly MAIN_TITLE=WelmoraPlus
+readonly SETTINGS_TITLE='  Welmora - ustawienia programu'
+readonly ABOUT_TITLE='  O programie...'
+
+name=e2e_$mode
+program_log=$PWD/$name.log
+workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-e2e.XXXXXX")
+xvfb_pid=
+app_pid=
+
+fail() {
+    echo "FAIL [$name]: $*" >&2
+    [[ -s $program_log ]] && { echo "--- program output ---" >&2; tail -n 30 "$program_log" >&2; }
+    import -window root "$PWD/$name-failure.png" 2>/dev/null || true
+    exit 1
+}
+alive() { [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; }
+now_ms() { local t=$EPOCHREALTIME; t=${t/[.,]/}; echo $((t / 1000)); }
+cleanup() {
+    local rc=$?
+    set +e
+    for pid in "$app_pid" "$xvfb_pid"; do
+        alive "$pid" && { kill -TERM "$pid"; sleep 0.3; kill -KILL "$pid" 2>/dev/null; }
+    done
+    rm -rf "$workdir"
+    exit "$rc"
+}
+trap cleanup EXIT
+
+# shellcheck source=xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
+xvfb_pid=$XVFB_PID
+export QT_QPA_PLATFORM=xcb
+
+# The id of the visible window titled exactly $1, waiting at most $2 ms.
+find_window() {
+    local title=$1 deadline=$(( $(now_ms) + $2 )) id
+    while (( $(now_ms) < deadline )); do
+        for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null || true); do
+            if xwininfo -id "$id" 2>/dev/null | head -n 3 | grep -qF "\"$title\""; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits at most $2 ms for the window $1 to be gone from the screen.
+window_gone() {
+    local deadline=$(( $(now_ms) + $2 ))
+    while (( $(now_ms) < deadline )); do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+origin() {
+    local info
+    info=$(xwininfo -id "$1")
+    echo "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")"
+}
+
+# A click at (x, y) inside window $1.
+click_in() {
+    local x y
+    read -r x y < <(origin "$1")
+    xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+
+"$program" >"$program_log" 2>&1 &
+app_pid=$!
+main=$(find_window "$MAIN_TITLE" 15000) || fail "no '$MAIN_TITLE' window"
+sleep 0.3
+read -r main_x main_y < <(origin "$main")
+
+if [[ $mode == dialogs ]]; then
+    # The menu's first entry, "Ustawienia", at the left of the menu bar.
+    click_in "$main" 40 9
+    settings=$(find_window "$SETTINGS_TITLE" 5000) || fail "'Ustawienia' did not open the settings window"
+    read -r sx sy < <(origin "$settings")
+    (( sx == main_x + 8 && sy == main_y + 35 )) \
+        || fail "settings window at ($sx, $sy), expected ($((main_x + 8)), $((main_y + 35)))"
+    xdotool windowfocus "$settings" 2>/dev/null || true
+    xdotool key --window "$settings" Escape
+    sleep 0.5
+    find_window "$SETTINGS_TITLE" 500 >/dev/null || fail "Esc closed the settings window"
+    click_in "$settings" 93 683 # OK
+    window_gone "$settings" 3000 || fail "OK did not close the settings window"
+
+    # "o programie" stands right of the 111-blank spacer.
+    menu_x=$(( $(xwininfo -id "$main" | awk '/^ *Width:/ {print $2}') ))
+    about=
+    for x in $(seq 500 20 $((menu_x - 20))); do
+        click_in "$main" "$x" 9
+        if about=$(find_window "$ABOUT_TITLE" 400); then break; fi
+    done
+    [[ -n $about ]] || fail "'o programie' did not open the about window"
+    click_in "$about" 332 332 # OK
+    window_gone "$about" 3000 || fail "OK did not close the about window"
+    echo "settings: opened at ($sx, $sy), Esc ignored, OK closed it; about: opened and closed"
+else
+    read -r w h < <(xwininfo -id "$main" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')
+    end=$(( $(now_ms) + storm_s * 1000 ))
+    actions=0
+    rnd() { echo $(( $1 + RANDOM % ($2 - $1 + 1) )); }
+    while (( $(now_ms) < end )); do
+        alive "$app_pid" || fail "the program ended during the storm (after $actions actions)"
+        # The client area, below the menu bar.
+        x=$(( main_x + $(rnd 2 $((w - 3))) ))
+        y=$(( main_y + $(rnd 26 $((h - 3))) ))
+        if (( RANDOM % 3 )); then
+            tx=$(( main_x + $(rnd -40 $((w + 40))) ))
+            ty=$(( main_y + $(rnd 26 $((h + 40))) ))
+            xdotool mousemove "$x" "$y" mousedown 1 mousemove $(((x + tx) / 2)) $(((y + ty) / 2)) \
+                mousemove "$tx" "$ty" mouseup 1
+        else
+            xdotool mousemove "$x" "$y" click 1
+            (( RANDOM % 4 )) || xdotool type --delay 20 "$(rnd 0 19)"
+        fi
+        actions=$((actions + 1))
+    done
+    t0=$(now_ms)
+    find_window "$MAIN_TITLE" 1000 >/dev/null || fail "after the storm the window was not found within 1 s"
+    echo "storm: $actions actions in $storm_s s; window found again in $(( $(now_ms) - t0 )) ms"
+fi
+
+"$xclose" "$main" || fail "could not close the main window"
+deadline=$(( $(now_ms) + 10000 ))
+while alive "$app_pid" && (( $(now_ms) < deadline )); do sleep 0.1; done
+alive "$app_pid" && fail "the program still runs 10 s after its window was closed"
+rc=0
+wait "$app_pid" || rc=$?
+app_pid=
+(( rc == 0 )) || fail "exit code $rc after closing the main window"
+echo "closed with exit code 0"

@@ -17,6 +17,23 @@
 
 using O = OptionSet;
 
+namespace {
+
+// One font object for every digit: blocks come and go by the dozen, and a
+// shared font keeps its resolved glyphs instead of looking them up again.
+const QFont &digitFont()
+{
+    static const QFont font = [] {
+        QFont f = QApplication::font();
+        f.setPointSize(12);
+        f.setResolveMask(QFont::AllPropertiesResolved);
+        return f;
+    }();
+    return font;
+}
+
+} // namespace
+
 TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent)
     : QFrame(parent)
     , m_exercise(exercise)
@@ -29,10 +46,7 @@ TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent)
     // 1.6-fold height below the bottom edge puts it.
     l2 = new QLabel(this);
     l2->move(5, height() - static_cast<int>(1.6 * 17));
-    QFont digitFont = QApplication::font();
-    digitFont.setPointSize(12);
-    digitFont.setResolveMask(QFont::AllPropertiesResolved);
-    l2->setFont(digitFont);
+    l2->setFont(digitFont());
     l2->setAlignment(Qt::AlignCenter);
     l2->setVisible(exercise.options.isOn(O::CBShowCyfry));
     l2->setCursor(Qt::PointingHandCursor);

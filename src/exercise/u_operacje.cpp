@@ -430,6 +430,9 @@ void TFOperacje::ClearExercise()
 
 void TFOperacje::layOutNextExercise()
 {
+    // Blocks and dots leave and arrive by the hundred; the window repaints
+    // once for all of them instead of collecting every small change.
+    m_ui->centralwidget->setUpdatesEnabled(false);
     ClearExercise();
     m_obdzielacz->ResetSlots();
     m_exercise->UsedValues.clear();
@@ -438,6 +441,7 @@ void TFOperacje::layOutNextExercise()
     setProblemText(m_dzialanie->GetText());
     m_sprawdzacz->Clear();
     SizeResultBox();
+    m_ui->centralwidget->setUpdatesEnabled(true);
 }
 
 void TFOperacje::PDalejClick()

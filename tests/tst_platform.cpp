@@ -1,5 +1,6 @@
 // The small platform layer: the window timer's rules, the painted shapes,
 // the clip names and the seeded generator.
+#include "platform/platform.h"
 #include "platform/shapewidget.h"
 #include "platform/soundoutput.h"
 #include "platform/systemservices.h"
@@ -35,6 +36,7 @@ private slots:
     void clipResourcesAreStereo16BitPcmAt44100();
 
     void randomIsUniformBelowNAndRepeatsForASeed();
+    void qtsOwnTextsArePolish();
 };
 
 namespace {
@@ -273,6 +275,14 @@ void TestPlatform::randomIsUniformBelowNAndRepeatsForASeed()
     a.seed(99);
     b.seed(99);
     QCOMPARE(a.below(1000000), b.below(1000000));
+}
+
+void TestPlatform::qtsOwnTextsArePolish()
+{
+    // The standard buttons of message boxes and dialogs.
+    installPolishTranslation();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Tak"));
 }
 
 QTEST_MAIN(TestPlatform)

@@ -55,6 +55,7 @@ private slots:
     void erasingACorrectSumLocksTheArrowAgain();
     void correctThenErasedStillTurnsRedAndRewards();
     void typedRewardDelayStaysAfterNoRewardWasChosen();
+    void arrowPressedAtOnceLeavesTheNextBoxUnmarked();
     void onlyBackspaceAndMainDigitsAreKeys_data();
     void onlyBackspaceAndMainDigitsAreKeys();
     void pastedOrComposedTextMustBeDigits_data();
@@ -254,6 +255,21 @@ void TestAnswer::typedRewardDelayStaysAfterNoRewardWasChosen()
     a.type(QStringLiteral("7"));
     QVERIFY(a.w().TimerNagroda->isEnabled());
     QCOMPARE(a.w().TimerNagroda->interval(), 866);
+}
+
+void TestAnswer::arrowPressedAtOnceLeavesTheNextBoxUnmarked()
+{
+    Answering a(7);
+    QVERIFY(a.started);
+    a.p.options.check(O::RBDobrzeBrawo);
+    a.type(QStringLiteral("7"));
+    // The arrow, pressed before the 400 ms of the red marking are over.
+    QTest::mouseClick(a.p.ui().PDalej, Qt::LeftButton);
+    QVERIFY(!a.p.fire(a.w().TimerRedWynik));
+    QVERIFY(!a.w().answerBoxIsRed());
+    // The praise for the sum just typed still comes.
+    QVERIFY(a.p.fire(a.w().TimerNagroda));
+    QVERIFY(a.p.fakes.sound.calls.contains(QStringLiteral("clip:dobrzebrawo")));
 }
 
 void TestAnswer::onlyBackspaceAndMainDigitsAreKeys_data()

@@ -406,7 +406,11 @@ void TFOperacje::ClearExercise()
 
     // These timers reach the blocks, their dots and paw, or the merged
     // block, all of which go now; a tick after this would find nothing.
-    for (WindowTimer *timer : { TimerPokazScalone, TimerPokazBKropkuj, TimerKropkuj, TimerLapka, TimerBlink })
+    // The red marking of the answer box goes too: it belongs to the answer
+    // just cleared, and a late tick would show the next exercise's box red
+    // before anything was typed into it.
+    for (WindowTimer *timer : { TimerPokazScalone, TimerPokazBKropkuj, TimerKropkuj, TimerLapka, TimerBlink,
+                                TimerRedWynik })
         timer->setEnabled(false);
     ex.BlinkingShape = m_blinkPlaceholder.get();
 

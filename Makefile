@@ -1,6 +1,7 @@
 # Welmora: the two commands of the README, and what they stand on.
 #   make run   install what is missing, build, start the program
 #   make test  install what is missing, build, run every test headless
+# and besides: make bench (benchmarks), make package (the .deb).
 #
 # Every Debian package the project needs is listed here and nowhere else.
 
@@ -25,7 +26,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Root installs directly; anyone else goes through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench soak soak-short soak-build deps build clean
+.PHONY: run test bench package soak soak-short soak-build deps build clean
 
 run: build
 	./$(BUILD_DIR)/welmora
@@ -52,11 +53,25 @@ soak: soak-build
 soak-short: soak-build
 	cd $(SOAK_DIR) && $(SOAK_ENV) WELMORA_SOAK_ACTIONS=20000 ./tests/soak/tst_soak randomPlayKeepsEveryRule
 
-# Medians of the exercise benchmarks, the start-up time and the sound delay.
+# Medians of the exercise benchmarks, each beside its goal; start-up and
+# memory against the Qt floor; the start-up time alone; the sound delay.
 bench: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/bench_exercise -median 9
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/bench_exercise -median 9 >$(BUILD_DIR)/bench_exercise.txt 2>&1 \
+	  || { cat $(BUILD_DIR)/bench_exercise.txt; exit 1; }
+	@grep -A1 '^RESULT' $(BUILD_DIR)/bench_exercise.txt | grep -v '^--'
+	@awk '/^RESULT/ { name = $$3; sub(/^BenchExercise::/, "", name); sub(/\(\):$$/, "", name); getline; \
+	        ms = $$1; if ($$2 == "usecs") ms /= 1000; else if ($$2 == "nsecs") ms /= 1e6; \
+	        goal = name == "dragStep" ? 0.2 : name == "nextExerciseOfTenBlocks" ? 1 : 0; \
+	        if (goal) printf "%-24s median %.3f ms (goal < %g ms): %s\n", name, ms, goal, ms < goal ? "goal met" : "GOAL MISSED" }' \
+	  $(BUILD_DIR)/bench_exercise.txt
+	bash bench/compare_startup.sh -n 15 $(BUILD_DIR)
 	bash bench/startup.sh -n 10 $(BUILD_DIR)
 	bash bench/sound_latency.sh -n 7 $(BUILD_DIR)
+
+# The Debian package, its dependencies computed from the binary:
+# $(BUILD_DIR)/welmora_<version>_<architecture>.deb
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Installs only what dpkg does not already report as installed; apt-get's
 # own message and exit code come through when an install fails.

@@ -5,13 +5,20 @@
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 QtSoundOutput::QtSoundOutput(QObject *parent)
     : QObject(parent)
 {
-    for (const QString &clip : { Clips::DobrzeBrawo, Clips::Oklaski, Clips::SprobujJeszczeRaz })
-        effect(clip);
+    // The clips are loaded once the program has shown its window: opening
+    // the sound server and decoding them would otherwise delay the start,
+    // and no clip is asked for in the first half second. A clip asked for
+    // sooner is loaded on the spot.
+    QTimer::singleShot(500, this, [this] {
+        for (const QString &clip : { Clips::DobrzeBrawo, Clips::Oklaski, Clips::SprobujJeszczeRaz })
+            effect(clip);
+    });
 }
 
 QtSoundOutput::~QtSoundOutput() = default;

@@ -119,15 +119,26 @@ fi
 # measure PROGRAM TITLE: one run. Sets START_US (launch to painted), MAP_US
 # (launch to mapped), RSS_KIB and CPU_US (1.5 s after launch).
 measure() {
-    local program=$1 title=$2 started line window mapped painted events rss_line
-    "$xwaitpaint" "$title" "$WINDOW_TIMEOUT_MS" "$QUIET_MS" >"$workdir/waiter.out" 2>"$workdir/waiter.err" &
-    waiter_pid=$!
-    for (( i = 0; i < 200; ++i )); do
+    local program=$1 title=$2 started line window mapped painted events rss_line tries rc
+    # Xvfb resets itself when the previous program, its last client, has
+    # left, and a reset drops a connection still being set up: xwaitpaint
+    # then cannot open the display and is simply started again.
+    for (( tries = 1; tries <= 5; ++tries )); do
+        "$xwaitpaint" "$title" "$WINDOW_TIMEOUT_MS" "$QUIET_MS" >"$workdir/waiter.out" 2>"$workdir/waiter.err" &
+        waiter_pid=$!
+        for (( i = 0; i < 200; ++i )); do
+            [[ $(head -n1 "$workdir/waiter.out") == ready ]] && break
+            alive "$waiter_pid" || break
+            sleep 0.01
+        done
         [[ $(head -n1 "$workdir/waiter.out") == ready ]] && break
-        alive "$waiter_pid" || die "xwaitpaint failed: $(cat "$workdir/waiter.err")"
-        sleep 0.01
+        rc=0
+        wait "$waiter_pid" || rc=$?
+        waiter_pid=
+        (( rc == 2 )) || die "xwaitpaint did not get ready: $(cat "$workdir/waiter.err")"
+        sleep 0.1
     done
-    [[ $(head -n1 "$workdir/waiter.out") == ready ]] || die "xwaitpaint did not get ready"
+    [[ $(head -n1 "$workdir/waiter.out") == ready ]] || die "xwaitpaint cannot connect: $(cat "$workdir/waiter.err")"
 
     started=$(now_us)
     "$program" >"$workdir/program.log" 2>&1 &

@@ -89,14 +89,25 @@ echo "welmora start-up, $runs runs, Xvfb $SCREEN on $DISPLAY: launch until '$TIT
 times_us=()
 for (( run = 1; run <= runs; ++run )); do
     # The waiter listens before the program starts, so no map can be missed.
-    "$xwaitwin" "$TITLE" "$WINDOW_TIMEOUT_MS" >"$workdir/waiter.out" 2>"$workdir/waiter.err" &
-    waiter_pid=$!
-    for (( i = 0; i < 100; ++i )); do
+    # Xvfb resets itself when the previous run's program, its last client,
+    # has left, and a reset drops a connection still being set up: a waiter
+    # that cannot open the display is simply started again.
+    for (( tries = 1; tries <= 5; ++tries )); do
+        "$xwaitwin" "$TITLE" "$WINDOW_TIMEOUT_MS" >"$workdir/waiter.out" 2>"$workdir/waiter.err" &
+        waiter_pid=$!
+        for (( i = 0; i < 100; ++i )); do
+            [[ $(head -n1 "$workdir/waiter.out") == ready ]] && break
+            alive "$waiter_pid" || break
+            sleep 0.01
+        done
         [[ $(head -n1 "$workdir/waiter.out") == ready ]] && break
-        alive "$waiter_pid" || die "xwaitwin failed: $(cat "$workdir/waiter.err")"
-        sleep 0.01
+        rc=0
+        wait "$waiter_pid" || rc=$?
+        waiter_pid=
+        (( rc == 2 )) || die "xwaitwin did not get ready: $(cat "$workdir/waiter.err")"
+        sleep 0.1
     done
-    [[ $(head -n1 "$workdir/waiter.out") == ready ]] || die "xwaitwin did not get ready"
+    [[ $(head -n1 "$workdir/waiter.out") == ready ]] || die "xwaitwin cannot connect: $(cat "$workdir/waiter.err")"
 
     started=$(now_us)
     "$program" >"$workdir/program.log" 2>&1 &

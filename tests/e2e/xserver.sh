@@ -25,7 +25,7 @@ start_private_xvfb() {
     : >"$workdir/display"
     xauth -q -f "$workdir/server.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" || return 1
 
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -auth "$workdir/server.auth" \
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp -auth "$workdir/server.auth" \
          3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
     XVFB_PID=$!
 

@@ -490,8 +490,9 @@ void TestSoak::randomPlayKeepsEveryRule()
           " %d messages",
           monkey.actions, monkey.exercises, monkey.arrowClicks, monkey.settingsSessions, monkey.merges,
           monkey.m_program.messenger.messages);
-    // A soak that never gets as far as a merged block tests little.
-    QVERIFY(actions < 1000 || monkey.merges > 0);
+    // A long soak that never gets as far as a merged block tests little
+    // (20 000 actions give some forty; a short run may give none).
+    QVERIFY(actions < 20000 || monkey.merges > 0);
 }
 
 void TestSoak::memoryStaysFlatOverTenThousandExercises()

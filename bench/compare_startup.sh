@@ -68,23 +68,15 @@ XVFB_PID=
 app_pid=
 waiter_pid=
 
-alive() {
-    [[ -n $1 ]] && kill -0 "$1" 2>/dev/null
-}
-
-stop() {
-    local pid=$1
-    alive "$pid" || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
+# shellcheck source=../tests/e2e/xserver.sh
+source "$repo/tests/e2e/xserver.sh"
 
 cleanup() {
     local rc=$?
     set +e
-    stop "$waiter_pid"
-    stop "$app_pid"
-    stop "$XVFB_PID"
+    stop_process "$waiter_pid"
+    stop_process "$app_pid"
+    stop_process "$XVFB_PID"
     [[ $sound_server == yes ]] && pulse_stop
     rm -rf "$workdir"
     exit "$rc"
@@ -104,7 +96,6 @@ now_us() {
     echo "${t/[.,]/}"
 }
 
-source "$repo/tests/e2e/xserver.sh"
 start_private_xvfb "$SCREEN" "$workdir" || die "no X server"
 export QT_QPA_PLATFORM=xcb
 if [[ $sound_server == yes ]]; then

@@ -31,21 +31,18 @@ fail() {
     import -window root "$PWD/$name-failure.png" 2>/dev/null || true
     exit 1
 }
-alive() { [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; }
-now_ms() { local t=$EPOCHREALTIME; t=${t/[.,]/}; echo $((t / 1000)); }
+# shellcheck source=xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 cleanup() {
     local rc=$?
     set +e
-    for pid in "$app_pid" "$xvfb_pid"; do
-        alive "$pid" && { kill -TERM "$pid"; sleep 0.3; kill -KILL "$pid" 2>/dev/null; }
-    done
+    stop_process "$app_pid"
+    stop_process "$xvfb_pid"
     rm -rf "$workdir"
     exit "$rc"
 }
 trap cleanup EXIT
 
-# shellcheck source=xserver.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
 xvfb_pid=$XVFB_PID
 export QT_QPA_PLATFORM=xcb

@@ -55,16 +55,8 @@ fail() {
     exit 1
 }
 
-alive() {
-    [[ -n $1 ]] && kill -0 "$1" 2>/dev/null
-}
-
-# Deadlines are wall-clock times, so a slow machine cannot stretch a wait.
-now_ms() {
-    local t=$EPOCHREALTIME
-    t=${t/[.,]/}
-    echo $(( t / 1000 ))
-}
+# shellcheck source=xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 
 deadline_in() {
     echo $(( $(now_ms) + $1 * 1000 ))
@@ -74,21 +66,11 @@ before() {
     (( $(now_ms) < $1 ))
 }
 
-# Ends a process we started: politely, then for good after a second.
-stop() {
-    local pid=$1 tries=0
-    alive "$pid" || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    while alive "$pid" && (( tries++ < 10 )); do sleep 0.1; done
-    alive "$pid" && kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
 cleanup() {
     local rc=$?
     set +e
-    stop "$app_pid"
-    stop "$xvfb_pid"
+    stop_process "$app_pid"
+    stop_process "$xvfb_pid"
     rm -rf "$workdir"
     exit "$rc"
 }
@@ -103,7 +85,6 @@ done
 [[ -x $xclose ]] || fail "no xclose helper at $xclose"
 
 # --- a private X server ------------------------------------------------------
-source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 if ! start_private_xvfb "${screen_w}x${screen_h}" "$workdir"; then
     xvfb_pid=$XVFB_PID
     fail "no X server"

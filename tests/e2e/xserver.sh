@@ -14,6 +14,30 @@
 # file whatever display the entry names; the client looks its cookie up by
 # display number, so its entry is written once the number is known.
 
+# --- what the scripts around a private X server share -----------------------
+
+# Milliseconds of wall-clock time; deadlines are taken from it, so a slow
+# machine cannot stretch a wait.
+now_ms() {
+    local t=$EPOCHREALTIME
+    t=${t/[.,]/}
+    echo $(( t / 1000 ))
+}
+
+alive() {
+    [[ -n $1 ]] && kill -0 "$1" 2>/dev/null
+}
+
+# Ends a process we started: politely, then for good after a second.
+stop_process() {
+    local pid=$1 tries=0
+    alive "$pid" || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    while alive "$pid" && (( tries++ < 10 )); do sleep 0.1; done
+    alive "$pid" && kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 start_private_xvfb() {
     local size=$1 workdir=$2 cookie line display=
     XVFB_PID=

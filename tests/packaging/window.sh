@@ -7,26 +7,6 @@
 # when something is wrong. Deadlines are wall-clock times, so a slow machine
 # cannot stretch a wait.
 
-now_ms() {
-    local t=$EPOCHREALTIME
-    t=${t/[.,]/}
-    echo $(( t / 1000 ))
-}
-
-alive() {
-    [[ -n $1 ]] && kill -0 "$1" 2>/dev/null
-}
-
-# Ends a process we started: politely, then for good after a second.
-stop_process() {
-    local pid=$1 tries=0
-    alive "$pid" || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    while alive "$pid" && (( tries++ < 10 )); do sleep 0.1; done
-    alive "$pid" && kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
 # Xvfb resets itself whenever its last client leaves, and a reset drops any
 # connection still being set up: a program whose connection overlaps the
 # exit of a short-lived client such as xdotool then fails with "could not

@@ -46,12 +46,23 @@ void BenchExercise::dragStep()
     QTest::mouseRelease(block, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
+namespace {
+
+// The next exercises will have ten blocks (values may repeat, as ten
+// different ones do not exist).
+void askForTenBlocks(Program &p)
+{
+    p.options.setCount(OptionSet::EPoziom, 10);
+    p.options.setOn(OptionSet::CBNoRepeat, false);
+}
+
+} // namespace
+
 void BenchExercise::nextExerciseOfTenBlocks()
 {
     Program p;
     QVERIFY(p.start());
-    p.options.setCount(OptionSet::EPoziom, 10);
-    p.options.setOn(OptionSet::CBNoRepeat, false);
+    askForTenBlocks(p);
     QBENCHMARK {
         p.operacje.PDalejClick();
     }
@@ -62,8 +73,7 @@ void BenchExercise::nextExerciseOfTenBlocksPainted()
     // The same, until the new exercise is painted on the (offscreen) screen.
     Program p;
     QVERIFY(p.start());
-    p.options.setCount(OptionSet::EPoziom, 10);
-    p.options.setOn(OptionSet::CBNoRepeat, false);
+    askForTenBlocks(p);
     QBENCHMARK {
         p.operacje.PDalejClick();
         p.operacje.repaint();

@@ -423,13 +423,20 @@ void TFOperacje::ClearExercise()
             delete merged;
         }
         ex.MergedExists = false;
-        m_ui->BKropkuj->hide();
-        m_ui->BWynik->hide();
-        m_ui->EWynik->hide();
-        m_ui->LDzialanie1->hide();
-        m_ui->EWynik->clear();
-        setAnswerBoxRed(false);
     }
+
+    // The answer controls go whether or not the merged block came: the
+    // arrow may be pressed between the snap and the merged block, with a
+    // correct sum typed. An answer left in the box would stand in the next
+    // exercise, and cutting it to the next sum's length would check it
+    // against a problem the child has not touched. Emptying it here checks
+    // it once more against the sum it was typed for.
+    m_ui->BKropkuj->hide();
+    m_ui->BWynik->hide();
+    m_ui->EWynik->hide();
+    m_ui->LDzialanie1->hide();
+    m_ui->EWynik->clear();
+    setAnswerBoxRed(false);
 }
 
 void TFOperacje::layOutNextExercise()

@@ -10,6 +10,7 @@
 #include "platform/fanfare.h"
 #include "platform/designfont.h"
 #include "platform/soundoutput.h"
+#include "platform/stacking.h"
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 #include "settings/optionset.h"
@@ -44,6 +45,12 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     // The spacer that pushes "o programie" to the right is 111 blanks, which
     // a Designer file cannot keep (blank-only text is read as empty).
     m_ui->MenuItem2->setText(QString(111, QLatin1Char(' ')));
+    // The lines, the problem and hint texts and the slot markers are drawn
+    // on the window itself: every block, box and button covers them.
+    for (QWidget *drawn : std::initializer_list<QWidget *> { m_ui->LDzialanie, m_ui->ld, m_ui->LDzialanie1, m_ui->lg })
+        Stacking::stackAsDrawn(drawn);
+    for (int k = 1; k <= MarkerCount; ++k)
+        Stacking::stackAsDrawn(marker(k));
 
     connectHandlers();
     FormCreate();

@@ -56,6 +56,8 @@ private slots:
     void correctThenErasedStillTurnsRedAndRewards();
     void typedRewardDelayStaysAfterNoRewardWasChosen();
     void arrowPressedAtOnceLeavesTheNextBoxUnmarked();
+    void nextExerciseBeforeTheMergeStartsUntouched_data();
+    void nextExerciseBeforeTheMergeStartsUntouched();
     void onlyBackspaceAndMainDigitsAreKeys_data();
     void onlyBackspaceAndMainDigitsAreKeys();
     void pastedOrComposedTextMustBeDigits_data();
@@ -270,6 +272,118 @@ void TestAnswer::arrowPressedAtOnceLeavesTheNextBoxUnmarked()
     // The praise for the sum just typed still comes.
     QVERIFY(a.p.fire(a.w().TimerNagroda));
     QVERIFY(a.p.fakes.sound.calls.contains(QStringLiteral("clip:dobrzebrawo")));
+}
+
+namespace {
+
+// Block values of an exercise whose problem, blocks 1 + 2, has the sum.
+QList<int> valuesForSum(int sum)
+{
+    const int a = sum >= 10 ? 6 : sum == 0 ? 0 : sum == 1 ? 0 : 3;
+    return { a, sum - a, 2, 5 };
+}
+
+} // namespace
+
+void TestAnswer::nextExerciseBeforeTheMergeStartsUntouched_data()
+{
+    QTest::addColumn<bool>("merged");   // the merged block was already shown
+    QTest::addColumn<bool>("typing");   // CBWpiszSam
+    QTest::addColumn<QString>("typed"); // what the child typed after the snap
+    QTest::addColumn<bool>("byArrow");  // else the settings window's OK
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    // What sounds from the moment the exercise is replaced, every timer
+    // left running let tick: only what the child earned before.
+    QTest::addColumn<QStringList>("sounds");
+
+    const QStringList reward { QStringLiteral("clip:dobrzebrawo") };
+    const QStringList tryAgain { QStringLiteral("clip:sprobujjeszczeraz") };
+    const QList<std::pair<int, int>> sums = { { 12, 1 }, { 12, 7 }, { 12, 12 }, { 7, 1 }, { 7, 12 } };
+    for (bool merged : { false, true }) {
+        const char *stage = merged ? "merged" : "snapped";
+        for (const auto &[before, after] : sums) {
+            const QString correct = QString::number(before);
+            const QString wrong = before >= 10 ? QStringLiteral("13") : QStringLiteral("3");
+            QTest::addRow("%s, %d then %d: correct, arrow", stage, before, after)
+                << merged << true << correct << true << before << after << reward;
+            QTest::addRow("%s, %d then %d: wrong, OK", stage, before, after)
+                << merged << true << wrong << false << before << after << tryAgain;
+            if (before >= 10)
+                QTest::addRow("%s, %d then %d: first digit, OK", stage, before, after)
+                    << merged << true << QStringLiteral("1") << false << before << after << QStringList();
+            QTest::addRow("%s, %d then %d: nothing typed, OK", stage, before, after)
+                << merged << true << QString() << false << before << after << QStringList();
+            QTest::addRow("%s, %d then %d: no typing, OK", stage, before, after)
+                << merged << false << QString() << false << before << after << reward;
+        }
+    }
+}
+
+void TestAnswer::nextExerciseBeforeTheMergeStartsUntouched()
+{
+    QFETCH(bool, merged);
+    QFETCH(bool, typing);
+    QFETCH(QString, typed);
+    QFETCH(bool, byArrow);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(QStringList, sounds);
+
+    Program p;
+    QVERIFY(p.start());
+    p.options.setOn(O::CBWpiszSam, typing);
+    p.options.check(O::RBDobrzeBrawo);
+    p.newExercise(valuesForSum(before), 1, 2);
+    QVERIFY(p.snap());
+    if (merged)
+        QVERIFY(p.fire(p.operacje.TimerPokazScalone));
+    QLineEdit *box = p.ui().EWynik;
+    ArrowPanel *arrow = p.ui().PDalej;
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(arrow->isEnabled(), byArrow);
+
+    p.fakes.sound.calls.clear();
+    p.queueExercise(valuesForSum(after), 1, 2);
+    if (byArrow)
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    else
+        p.operacje.BDalejClick();
+    p.fakes.random.queued.clear();
+    QCOMPARE(int(p.operacje.Dzialanie().GetSum()), after);
+
+    // Waiting for the child: nothing of the answer shows, nothing reacted
+    // to the old answer as if it were given to the new problem.
+    const auto checkWaiting = [&] {
+        QVERIFY(box->isHidden());
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!p.operacje.answerBoxIsRed());
+        QCOMPARE(box->maxLength(), after >= 10 ? 2 : 1);
+        QVERIFY(p.ui().BWynik->isHidden());
+        QVERIFY(p.ui().BKropkuj->isHidden());
+        QVERIFY(p.ui().LDzialanie1->isHidden());
+        QVERIFY(!arrow->isEnabled());
+        QVERIFY(arrow->hasDefaultColor());
+        QVERIFY(!p.operacje.TimerPDalej->isEnabled());
+        QCOMPARE(p.operacje.TimerPDalej->interval(), 2500);
+        QVERIFY(!p.operacje.TimerRedWynik->isEnabled());
+    };
+    checkWaiting();
+    if (QTest::currentTestFailed())
+        return;
+    for (WindowTimer *timer : p.operacje.timers())
+        p.fire(timer);
+    QCOMPARE(p.fakes.sound.calls, sounds);
+    checkWaiting();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The new problem's answer starts from an empty box.
+    QVERIFY(p.snap());
+    QCOMPARE(box->isHidden(), !typing);
+    QCOMPARE(box->text(), QString());
+    QVERIFY(!arrow->isEnabled());
 }
 
 void TestAnswer::onlyBackspaceAndMainDigitsAreKeys_data()

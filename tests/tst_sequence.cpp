@@ -22,6 +22,16 @@ QList<TMojPanel *> blocksBottomToTop(QWidget *area)
     return order;
 }
 
+// What the window's client area shows inside `region` (client
+// coordinates) is exactly the block, as it draws itself.
+bool showsTheBlock(QWidget *area, TMojPanel *block, const QRect &region)
+{
+    const QImage seen = area->grab(region).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage own =
+        block->grab(region.translated(-block->pos())).toImage().convertToFormat(QImage::Format_RGB32);
+    return !region.isEmpty() && seen == own;
+}
+
 // Visible dots of the merged block, left edges in order.
 QList<int> visibleDotLefts(const TDoublePanel &merged)
 {
@@ -43,6 +53,10 @@ class TestSequence : public QObject
 private slots:
     void pressBringsTheBlockToTheFrontAndDragMovesItWithThePointer_data();
     void pressBringsTheBlockToTheFrontAndDragMovesItWithThePointer();
+    void blocksSentBackStillCoverWhatIsDrawnOnTheWindow_data();
+    void blocksSentBackStillCoverWhatIsDrawnOnTheWindow();
+    void pawLiesUnderABlockAndLetsThePressThrough();
+    void blockSentBackLiesUnderTheArrow();
     void moveWithoutTheLeftButtonDoesNothing();
     void touchDragMovesLikeAMouseDrag();
 
@@ -105,6 +119,87 @@ void TestSequence::pressBringsTheBlockToTheFrontAndDragMovesItWithThePointer()
     QCOMPARE(b->pos(), start + QPoint(32, -19));
     QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(b->pos(), start + QPoint(32, -19));
+}
+
+void TestSequence::blocksSentBackStillCoverWhatIsDrawnOnTheWindow_data()
+{
+    QTest::addColumn<QString>("under");
+    QTest::newRow("lower line") << "ld";
+    QTest::newRow("upper line") << "lg";
+    QTest::newRow("problem text") << "LDzialanie";
+}
+
+void TestSequence::blocksSentBackStillCoverWhatIsDrawnOnTheWindow()
+{
+    QFETCH(QString, under);
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
+    QWidget *area = p.ui().centralwidget;
+    auto *drawn = area->findChild<QWidget *>(under);
+    QVERIFY(drawn);
+    TMojPanel *lying = p.block(3);
+    // Across the line (still above the problem area), or over the start
+    // of the problem text.
+    const QPoint at = under == QLatin1String("ld") ? QPoint(300, p.lineTop() - 30)
+                    : under == QLatin1String("lg") ? QPoint(500, 40)
+                                                   : QPoint(drawn->x() + 20, 0);
+    p.dragTo(lying, at);
+    QCOMPARE(lying->pos(), at);
+    const QRect region = lying->geometry() & drawn->geometry();
+    // Without the block something is drawn there, so the check can fail.
+    lying->hide();
+    QVERIFY(!showsTheBlock(area, lying, region));
+    lying->show();
+
+    // A press on another block sends this one back among the blocks, but
+    // not under what is drawn on the window.
+    TMojPanel *other = p.block(4);
+    QTest::mousePress(other, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(blocksBottomToTop(area).last(), other);
+    QVERIFY(showsTheBlock(area, lying, region));
+}
+
+void TestSequence::pawLiesUnderABlockAndLetsThePressThrough()
+{
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
+    QWidget *area = p.ui().centralwidget;
+    TMojPanel *first = p.block(1);
+    TMojPanel *lying = p.block(3);
+    p.dragTo(first, QPoint(100, p.lineTop() + 60));
+    // On the line, so outside the problem area, where the paw will come.
+    p.dragTo(lying, QPoint(first->x() + first->width() - 40, p.lineTop()));
+    p.dragTo(p.block(2), QPoint(700, p.lineTop() + 60));
+    QVERIFY(first->PawShown);
+    const QRect region = first->Lapka->geometry() & lying->geometry();
+    QVERIFY(!region.isEmpty());
+    QVERIFY(showsTheBlock(area, lying, region));
+
+    // A press there, through the window as a pointer gives it, reaches the
+    // block, which comes to the front.
+    const QPoint point = area->mapTo(&p.operacje, region.center());
+    QTest::mousePress(p.operacje.windowHandle(), Qt::LeftButton, {}, point);
+    QCOMPARE(blocksBottomToTop(area).last(), lying);
+    QTest::mouseRelease(p.operacje.windowHandle(), Qt::LeftButton, {}, point);
+    QVERIFY(!lying->InProblem);
+}
+
+void TestSequence::blockSentBackLiesUnderTheArrow()
+{
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
+    QWidget *area = p.ui().centralwidget;
+    ArrowPanel *arrow = p.ui().PDalej;
+    TMojPanel *lying = p.block(3);
+    p.dragTo(lying, arrow->pos() - QPoint(10, 10));
+    QVERIFY(area->childAt(arrow->geometry().center()) != arrow);
+
+    // Sent back, the block goes under the boxes, buttons and the arrow too,
+    // so that a block dimmed there later cannot hide the arrow.
+    QTest::mousePress(p.block(4), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(p.block(4), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(area->childAt(arrow->geometry().center()), arrow);
 }
 
 void TestSequence::moveWithoutTheLeftButtonDoesNothing()

@@ -5,6 +5,7 @@
 #include "model/u_obdzielacz.h"
 #include "model/u_sprawdzacz.h"
 #include "platform/soundoutput.h"
+#include "platform/stacking.h"
 #include "exercise/screenscale.h"
 #include "platform/systemservices.h"
 #include "settings/optionset.h"
@@ -310,10 +311,12 @@ void TMojPanel::mouseReleaseEvent(QMouseEvent *event)
 void TMojPanel::CoNaMouseDownPanel(QMouseEvent *event)
 {
     LastMouse = event->globalPosition().toPoint();
-    // The other blocks go back in table order; the pressed one comes first.
+    // The other blocks go back in table order, block 1 ending above block
+    // 2 and so on, but never under what is drawn on the window (the lines,
+    // the texts, a paw); the pressed one comes first.
     for (int i = 1; i <= m_exercise.Obdzielacz->BlockCount; ++i) {
         if (TMojPanel *block = m_exercise.Blocks[i])
-            block->lower();
+            Stacking::sendToBack(block);
     }
     raise();
 }
@@ -419,6 +422,9 @@ void TMojPanel::WystawLapke()
     paw->setOutlineStyle(ShapeWidget::Dotted);
     // The paw is the block's, but it stands on the window beside it.
     paw->setParent(parentWidget());
+    // Drawn on the window like the lines: every block covers it and takes
+    // a press on it.
+    Stacking::stackAsDrawn(paw);
     paw->show();
     if (m_exercise.host)
         m_exercise.host->setPawTimerEnabled(true);

@@ -10,6 +10,7 @@
 #include "platform/fanfare.h"
 #include "platform/designfont.h"
 #include "platform/soundoutput.h"
+#include "platform/stacking.h"
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 #include "settings/optionset.h"
@@ -44,6 +45,12 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     // The spacer that pushes "o programie" to the right is 111 blanks, which
     // a Designer file cannot keep (blank-only text is read as empty).
     m_ui->MenuItem2->setText(QString(111, QLatin1Char(' ')));
+    // The lines, the problem and hint texts and the slot markers are drawn
+    // on the window itself: every block, box and button covers them.
+    for (QWidget *drawn : std::initializer_list<QWidget *> { m_ui->LDzialanie, m_ui->ld, m_ui->LDzialanie1, m_ui->lg })
+        Stacking::stackAsDrawn(drawn);
+    for (int k = 1; k <= MarkerCount; ++k)
+        Stacking::stackAsDrawn(marker(k));
 
     connectHandlers();
     FormCreate();
@@ -423,13 +430,20 @@ void TFOperacje::ClearExercise()
             delete merged;
         }
         ex.MergedExists = false;
-        m_ui->BKropkuj->hide();
-        m_ui->BWynik->hide();
-        m_ui->EWynik->hide();
-        m_ui->LDzialanie1->hide();
-        m_ui->EWynik->clear();
-        setAnswerBoxRed(false);
     }
+
+    // The answer controls go whether or not the merged block came: the
+    // arrow may be pressed between the snap and the merged block, with a
+    // correct sum typed. An answer left in the box would stand in the next
+    // exercise, and cutting it to the next sum's length would check it
+    // against a problem the child has not touched. Emptying it here checks
+    // it once more against the sum it was typed for.
+    m_ui->BKropkuj->hide();
+    m_ui->BWynik->hide();
+    m_ui->EWynik->hide();
+    m_ui->LDzialanie1->hide();
+    m_ui->EWynik->clear();
+    setAnswerBoxRed(false);
 }
 
 void TFOperacje::layOutNextExercise()

@@ -57,6 +57,15 @@ struct Program
     // `second` (1-based), by telling the generator what to answer.
     void newExercise(const QList<int> &values, int first, int second)
     {
+        queueExercise(values, first, second);
+        operacje.BDalejClick();
+        fakes.random.queued.clear();
+    }
+
+    // Tells the generator the next exercise that newExercise describes,
+    // for whatever lays it out next (the arrow, the settings window's OK).
+    void queueExercise(const QList<int> &values, int first, int second)
+    {
         options.setOn(OptionSet::CBNoRepeat, false);
         options.setOn(OptionSet::CBZero, true);
         options.setCount(OptionSet::EPoziom, values.size());
@@ -68,8 +77,6 @@ struct Program
             queue.push_back(v);
         queue.push_back(first - 1);
         queue.push_back(second - 1);
-        operacje.BDalejClick();
-        queue.clear();
     }
 
     // Gives the blocks of the exercise the values listed (in table order,

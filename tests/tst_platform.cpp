@@ -1,5 +1,6 @@
 // The small platform layer: the window timer's rules, the painted shapes,
 // the clip names and the seeded generator.
+#include "platform/frameplacement.h"
 #include "platform/platform.h"
 #include "platform/shapewidget.h"
 #include "platform/soundoutput.h"
@@ -37,6 +38,11 @@ private slots:
 
     void randomIsUniformBelowNAndRepeatsForASeed();
     void qtsOwnTextsArePolish();
+
+    void mainFrameIsCentredJustBelowTheAreasTop_data();
+    void mainFrameIsCentredJustBelowTheAreasTop();
+    void frameMovesAsLittleAsTheAreaAsks_data();
+    void frameMovesAsLittleAsTheAreaAsks();
 };
 
 namespace {
@@ -286,4 +292,62 @@ void TestPlatform::qtsOwnTextsArePolish()
 }
 
 QTEST_MAIN(TestPlatform)
+void TestPlatform::mainFrameIsCentredJustBelowTheAreasTop_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("corner");
+    // No window manager: the frame is the client area.
+    QTest::newRow("bare screen") << QRect(0, 0, 1366, 768) << QSize(1155, 699) << QPoint(105, 1);
+    QTest::newRow("framed") << QRect(0, 0, 1366, 768) << QSize(1157, 724) << QPoint(104, 1);
+    QTest::newRow("panel at the top") << QRect(0, 26, 1366, 742) << QSize(1165, 728) << QPoint(100, 27);
+    QTest::newRow("panel at the left") << QRect(48, 0, 1318, 768) << QSize(1157, 724) << QPoint(128, 1);
+}
+
+void TestPlatform::mainFrameIsCentredJustBelowTheAreasTop()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, corner);
+    QCOMPARE(frameCentredAtTop(area, frame), corner);
+}
+
+void TestPlatform::frameMovesAsLittleAsTheAreaAsks_data()
+{
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<int>("keepVisible");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("corner");
+    const QRect screen(0, 0, 1366, 768);
+    const QSize settings(698, 764); // 696 x 743 with a 20 px title bar
+    QTest::newRow("fits where wanted") << QPoint(112, 36) << QSize(698, 400) << 20 << screen
+                                       << QPoint(112, 36);
+    // Only what must be seen has to fit: OK's bottom at 20 + 710.
+    QTest::newRow("bottom cut, OK inside") << QPoint(112, 36) << settings << 730 << screen
+                                           << QPoint(112, 36);
+    QTest::newRow("OK below the area") << QPoint(112, 60) << settings << 730 << screen
+                                       << QPoint(112, 38);
+    QTest::newRow("taller than the area") << QPoint(108, 61) << QSize(706, 772) << 734
+                                          << QRect(0, 26, 1366, 742) << QPoint(108, 26);
+    QTest::newRow("above the area") << QPoint(112, 10) << QSize(698, 400) << 20
+                                    << QRect(0, 30, 1366, 738) << QPoint(112, 30);
+    QTest::newRow("past the right edge") << QPoint(900, 36) << settings << 730 << screen
+                                         << QPoint(668, 36);
+    QTest::newRow("left of the area") << QPoint(-20, 36) << QSize(698, 400) << 20 << screen
+                                      << QPoint(0, 36);
+    QTest::newRow("wider than the area: left edge wins")
+        << QPoint(100, 36) << QSize(1400, 400) << 20 << screen << QPoint(0, 36);
+}
+
+void TestPlatform::frameMovesAsLittleAsTheAreaAsks()
+{
+    QFETCH(QPoint, wanted);
+    QFETCH(QSize, frame);
+    QFETCH(int, keepVisible);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, corner);
+    QCOMPARE(frameKeptInArea(wanted, frame, keepVisible, area), corner);
+}
+
 #include "tst_platform.moc"

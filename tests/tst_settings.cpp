@@ -211,6 +211,8 @@ private slots:
     void okStartsANewExerciseUnderTheOptionsAsTheyStand_data();
     void okStartsANewExerciseUnderTheOptionsAsTheyStand();
     void eachShowingPlacesTheWindowByTheExerciseWindow();
+    void theWindowStaysInsideTheAvailableArea_data();
+    void theWindowStaysInsideTheAvailableArea();
     void showingStopsTheBlinkingArrow();
     void randomClicksNeverBreakTheRuleOrTheLimits();
 };
@@ -1155,6 +1157,8 @@ void TestSettings::okStartsANewExerciseUnderTheOptionsAsTheyStand()
 void TestSettings::eachShowingPlacesTheWindowByTheExerciseWindow()
 {
     Program p;
+    // Room enough below: the placement is not moved to keep OK visible.
+    p.fakes.screen.available = QRect(0, 0, 1920, 1200);
     QVERIFY(p.start());
 
     for (const QPoint exercisePos : { QPoint(100, 60), QPoint(230, 5) }) {
@@ -1168,6 +1172,47 @@ void TestSettings::eachShowingPlacesTheWindowByTheExerciseWindow()
         QTest::mouseClick(p.parametry.findChild<QPushButton *>("BOK"), Qt::LeftButton);
         QVERIFY(!p.parametry.isVisible());
     }
+}
+
+void TestSettings::theWindowStaysInsideTheAvailableArea_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("exercisePos");
+    QTest::newRow("whole screen") << QRect(0, 0, 1366, 768) << QPoint(100, 60);
+    QTest::newRow("panel at the top") << QRect(0, 30, 1366, 738) << QPoint(100, 0);
+    QTest::newRow("panel at the bottom") << QRect(0, 0, 1366, 742) << QPoint(100, 1);
+    QTest::newRow("exercise window near the right edge") << QRect(0, 0, 1366, 768) << QPoint(900, 1);
+    QTest::newRow("area shorter than the window") << QRect(0, 26, 1366, 700) << QPoint(100, 27);
+}
+
+void TestSettings::theWindowStaysInsideTheAvailableArea()
+{
+    QFETCH(QRect, area);
+    QFETCH(QPoint, exercisePos);
+    Program p;
+    p.fakes.screen.available = area;
+    QVERIFY(p.start());
+    p.operacje.move(exercisePos);
+
+    p.parametry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.parametry));
+    const QRect frame = p.parametry.frameGeometry();
+    const auto *ok = p.parametry.findChild<QPushButton *>("BOK");
+    const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+
+    QVERIFY2(frame.top() >= area.top(), "title bar above the area");
+    QVERIFY(frame.left() >= area.left());
+    QVERIFY(frame.right() <= area.right());
+    if (frame.height() > area.height()) {
+        QCOMPARE(frame.top(), area.top());
+    } else {
+        QVERIFY2(area.contains(okOnScreen), "OK outside the area");
+        // Moved only as far as OK asks: either where it belongs or with OK
+        // at the area's bottom edge.
+        const int wantedTop = p.operacje.frameGeometry().top() + 35;
+        QVERIFY(frame.top() == wantedTop || okOnScreen.bottom() == area.bottom());
+    }
+    QTest::mouseClick(const_cast<QPushButton *>(ok), Qt::LeftButton);
 }
 
 void TestSettings::showingStopsTheBlinkingArrow()

@@ -229,8 +229,10 @@ void TestStartup::firstShowingSetsUpTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     QCOMPARE(w.windowTitle(), QStringLiteral("WelmoraPlus"));
+    // The frame, title bar included, is what stands centred at the top.
     QCOMPARE(w.y(), 1);
-    QCOMPARE(w.x(), (1366 - 1155) / 2);
+    QCOMPARE(w.x(), (1366 - w.frameGeometry().width()) / 2);
+    QCOMPARE(w.size(), QSize(1155, 699));
     QCOMPARE(w.SavedWynikWidth, 64);
     QCOMPARE(w.SavedNagrodaInterval, 1300u);
     QCOMPARE(w.SavedPDalejInterval, 2500u);

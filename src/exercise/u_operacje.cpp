@@ -9,6 +9,7 @@
 #include "model/u_sprawdzacz.h"
 #include "platform/fanfare.h"
 #include "platform/designfont.h"
+#include "platform/frameplacement.h"
 #include "platform/soundoutput.h"
 #include "platform/stacking.h"
 #include "platform/systemservices.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <QWindow>
 
 TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent)
     : QMainWindow(parent)
@@ -189,9 +191,14 @@ void TFOperacje::showEvent(QShowEvent *event)
 
 void TFOperacje::FormShow()
 {
-    // Centred on the screen horizontally, at the top edge.
-    const QSize screen = m_platform.screen.primaryScreenSize();
-    move((screen.width() - width()) / 2, 1);
+    // The frame, title bar included, centred on the free part of the screen
+    // and just below its top, so that panels leave the menu reachable.
+    if (m_platform.screen.canPlaceWindows()) {
+        const QRect area = m_platform.screen.availableArea(this);
+        FramePlacer::of(this).place([this, area](const QMargins &frame) {
+            return frameCentredAtTop(area, size().grownBy(frame));
+        });
+    }
 
     SavedNagrodaInterval = static_cast<std::uint32_t>(TimerNagroda->interval());
     SavedPDalejInterval = static_cast<std::uint32_t>(TimerPDalej->interval());
@@ -251,8 +258,21 @@ void TFOperacje::MenuItem3Click()
 {
     if (!m_about)
         return;
-    m_about->move(x() + 8, y() + 20);
+    placeCompanion(m_about, QPoint(8, 20), 0);
     m_about->exec();
+}
+
+void TFOperacje::placeCompanion(QWidget *companion, QPoint offset, int keepVisible)
+{
+    if (!m_platform.screen.canPlaceWindows())
+        return;
+    const QWindow *handle = windowHandle();
+    const QPoint anchor = (handle ? handle->frameGeometry().topLeft() : pos()) + offset;
+    const QRect area = m_platform.screen.availableArea(this);
+    FramePlacer::of(companion).place([companion, anchor, area, keepVisible](const QMargins &frame) {
+        return frameKeptInArea(anchor, companion->size().grownBy(frame), frame.top() + keepVisible,
+                               area);
+    });
 }
 
 void TFOperacje::closeEvent(QCloseEvent *event)

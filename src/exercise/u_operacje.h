@@ -79,6 +79,12 @@ public:
     const Platform &platform() const { return m_platform; }
     OptionSet &options() const { return m_options; }
 
+    // Places a window opened from this one: its frame `offset` from this
+    // window's frame, then moved as little as needed to keep its frame's top
+    // and sides, and its client area's first `keepVisible` pixels, inside the
+    // free part of the screen. Where windows cannot be placed, does nothing.
+    void placeCompanion(QWidget *companion, QPoint offset, int keepVisible);
+
     // Start and menu.
     void FormShow();
     void MenuItem1Click();

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 ScreenInfo::~ScreenInfo() = default;
 TickClock::~TickClock() = default;
@@ -12,6 +13,21 @@ QSize QtScreenInfo::primaryScreenSize() const
     const QScreen *screen = QGuiApplication::primaryScreen();
     // No screen at all (a headless start gone wrong): lay out at design size.
     return screen ? screen->size() : QSize(1366, 768);
+}
+
+QRect QtScreenInfo::availableArea(const QWidget *window) const
+{
+    const QScreen *screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), primaryScreenSize());
+}
+
+bool QtScreenInfo::canPlaceWindows() const
+{
+    // A Wayland client cannot choose where its windows stand; asking only
+    // has the compositor ignore it.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 SteadyTickClock::SteadyTickClock()

@@ -2,16 +2,23 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRect>
 #include <QSize>
 
 #include <cstdint>
 
-// The size of the primary screen in pixels.
+class QWidget;
+
+// The size of the primary screen in pixels, and where windows may stand.
 class ScreenInfo
 {
 public:
     virtual ~ScreenInfo();
     virtual QSize primaryScreenSize() const = 0;
+    // The part of the screen showing `window` that panels leave free.
+    virtual QRect availableArea(const QWidget *window) const = 0;
+    // False where the compositor alone places windows (Wayland).
+    virtual bool canPlaceWindows() const = 0;
 };
 
 // The system's millisecond tick count.
@@ -37,6 +44,8 @@ class QtScreenInfo : public ScreenInfo
 {
 public:
     QSize primaryScreenSize() const override;
+    QRect availableArea(const QWidget *window) const override;
+    bool canPlaceWindows() const override;
 };
 
 class SteadyTickClock : public TickClock

@@ -284,8 +284,12 @@ void TFParametry::showEvent(QShowEvent *event)
 
 void TFParametry::FormShow()
 {
-    if (m_exercise)
-        move(m_exercise->x() + 8, m_exercise->y() + 35);
+    // Beside the exercise window, and never with "OK", its only way out,
+    // beyond the screen's edge or under a panel.
+    if (m_exercise) {
+        const int okBottom = m_ui->BOK->mapTo(this, QPoint(0, m_ui->BOK->height())).y();
+        m_exercise->placeCompanion(this, QPoint(8, 35), okBottom);
+    }
 
     m_ui->BAnuluj->setEnabled(false);
 

@@ -47,44 +47,6 @@ start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X s
 xvfb_pid=$XVFB_PID
 export QT_QPA_PLATFORM=xcb
 
-# The id of the visible window titled exactly $1, waiting at most $2 ms.
-find_window() {
-    local title=$1 deadline=$(( $(now_ms) + $2 )) id
-    while (( $(now_ms) < deadline )); do
-        for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null || true); do
-            if xwininfo -id "$id" 2>/dev/null | head -n 3 | grep -qF "\"$title\""; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.05
-    done
-    return 1
-}
-
-# Waits at most $2 ms for the window $1 to be gone from the screen.
-window_gone() {
-    local deadline=$(( $(now_ms) + $2 ))
-    while (( $(now_ms) < deadline )); do
-        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-origin() {
-    local info
-    info=$(xwininfo -id "$1")
-    echo "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")"
-}
-
-# A click at (x, y) inside window $1.
-click_in() {
-    local x y
-    read -r x y < <(origin "$1")
-    xdotool mousemove $((x + $2)) $((y + $3)) click 1
-}
-
 "$program" >"$program_log" 2>&1 &
 app_pid=$!
 main=$(find_window "$MAIN_TITLE" 15000) || fail "no '$MAIN_TITLE' window"

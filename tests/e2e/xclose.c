@@ -1,9 +1,12 @@
 /*
- * xclose WINDOW_ID
+ * xclose [--wm] WINDOW_ID
  *
  * Asks a top-level window to close the way a window manager's close button
  * does: a WM_PROTOCOLS ClientMessage carrying WM_DELETE_WINDOW. Under Xvfb
  * there is no window manager, so the end-to-end tests send it themselves.
+ * With --wm the request goes to the window manager instead, as a pager or
+ * task bar sends it (_NET_CLOSE_WINDOW to the root window), and the manager
+ * passes it on in its own way.
  *
  * WINDOW_ID is decimal (as xdotool prints it) or hex with 0x (as xwininfo
  * prints it). Exit codes: 0 sent, 1 usage or no display, 2 the window does
@@ -17,6 +20,7 @@
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 static int g_xerror;
 
@@ -55,8 +59,9 @@ static int takesDeleteWindow(Display *display, Window window, Atom deleteWindow)
 int main(int argc, char **argv)
 {
     Window window;
-    if (argc != 2 || !parseWindowId(argv[1], &window)) {
-        fprintf(stderr, "usage: %s WINDOW_ID\n", argv[0]);
+    const int viaManager = argc == 3 && strcmp(argv[1], "--wm") == 0;
+    if (argc != 2 + viaManager || !parseWindowId(argv[argc - 1], &window)) {
+        fprintf(stderr, "usage: %s [--wm] WINDOW_ID\n", argv[0]);
         return 1;
     }
 
@@ -72,6 +77,21 @@ int main(int argc, char **argv)
         fprintf(stderr, "xclose: no window 0x%lx\n", (unsigned long)window);
         XCloseDisplay(display);
         return 2;
+    }
+
+    if (viaManager) {
+        XEvent request = { 0 };
+        request.xclient.type = ClientMessage;
+        request.xclient.window = window;
+        request.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+        request.xclient.format = 32;
+        request.xclient.data.l[0] = CurrentTime;
+        request.xclient.data.l[1] = 2; /* source: a pager, i.e. the user */
+        XSendEvent(display, DefaultRootWindow(display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &request);
+        XSync(display, False);
+        XCloseDisplay(display);
+        return g_xerror ? 2 : 0;
     }
 
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);

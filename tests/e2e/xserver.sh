@@ -1,5 +1,6 @@
-# A private Xvfb for one test or benchmark run. Sourced, not run, by
-# tests/e2e/run_window_test.sh and bench/startup.sh.
+# A private Xvfb for one test or benchmark run, and what the scripts that
+# drive windows in it share. Sourced, not run, by the scripts of tests/e2e
+# and by bench/startup.sh.
 #
 # start_private_xvfb WIDTHxHEIGHT WORKDIR
 #   Starts Xvfb with one screen of that size at depth 24, on a display it
@@ -83,4 +84,133 @@ start_private_xvfb() {
         echo "cannot connect to Xvfb on $DISPLAY" >&2
         return 1
     fi
+}
+
+# --- windows on the private server ------------------------------------------
+
+# The id of the visible window titled exactly $1, waiting at most $2 ms.
+find_window() {
+    local title=$1 deadline=$(( $(now_ms) + $2 )) id
+    while (( $(now_ms) < deadline )); do
+        for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null || true); do
+            if xwininfo -id "$id" 2>/dev/null | head -n 3 | grep -qF "\"$title\""; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits at most $2 ms for the window $1 to be gone from the screen.
+window_gone() {
+    local deadline=$(( $(now_ms) + $2 ))
+    while (( $(now_ms) < deadline )); do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# "X Y" of the window's client area on the screen.
+origin() {
+    local info
+    info=$(xwininfo -id "$1")
+    echo "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info") $(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")"
+}
+
+# "WIDTH HEIGHT" of the window's client area.
+client_size() {
+    xwininfo -id "$1" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}'
+}
+
+# A click at (x, y) inside window $1.
+click_in() {
+    local x y
+    read -r x y < <(origin "$1")
+    xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+
+# --- a window manager on the private server ----------------------------------
+
+# The numbers of a CARDINAL property, blank-separated; nothing if unset.
+# $1 is a window id, or -root.
+cardinals() {
+    local where=(-id "$1")
+    [[ $1 == -root ]] && where=(-root)
+    xprop "${where[@]}" "$2" 2>/dev/null | awk -F' = ' '/= / {gsub(/,/, "", $2); print $2}'
+}
+
+# "X Y WIDTH HEIGHT" of the current desktop's work area (_NET_WORKAREA), or
+# the whole screen where no window manager sets one.
+work_area() {
+    local area
+    read -r -a area <<<"$(cardinals -root _NET_WORKAREA)"
+    if (( ${#area[@]} >= 4 )); then
+        echo "${area[@]:0:4}"
+    else
+        xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print 0, 0, w, h}'
+    fi
+}
+
+# "X Y WIDTH HEIGHT" of the outer frame around window $1: its client area
+# grown by _NET_FRAME_EXTENTS (none: the client area itself).
+frame_of() {
+    local x y w h e
+    read -r x y < <(origin "$1")
+    read -r w h < <(client_size "$1")
+    read -r -a e <<<"$(cardinals "$1" _NET_FRAME_EXTENTS)"
+    (( ${#e[@]} == 4 )) || e=(0 0 0 0)
+    # left, right, top, bottom
+    echo $((x - e[0])) $((y - e[2])) $((w + e[0] + e[1])) $((h + e[2] + e[3]))
+}
+
+# start_window_manager KIND WORKDIR
+#   KIND: openbox, icewm-top or icewm-bottom (icewm with its task bar at that
+#   edge). Runs it with a home and configuration of its own under WORKDIR,
+#   sets WM_PID (the caller stops it) and returns once the manager has
+#   claimed the screen (and, for icewm, its task bar has taken its edge off
+#   the work area), or non-zero after 15 s.
+start_window_manager() {
+    local kind=$1 workdir=$2 deadline
+    WM_PID=
+    mkdir -p "$workdir/home" "$workdir/config"
+    case $kind in
+        openbox)
+            HOME=$workdir/home XDG_CONFIG_HOME=$workdir/config \
+                openbox --sm-disable >"$workdir/wm.log" 2>&1 &
+            ;;
+        icewm-top|icewm-bottom)
+            mkdir -p "$workdir/icewm"
+            # LimitPosition=0: by default icewm moves every window whose
+            # client area is taller than the work area up to the area's top,
+            # title bar above it, whatever the program asks for; the settings
+            # window at 1366x768 is such a window, and where it stands is
+            # what the tests look at.
+            printf 'TaskBarAtTop=%d\nTaskBarAutoHide=0\nShowTaskBar=1\nLimitPosition=0\n' \
+                "$([[ $kind == icewm-top ]] && echo 1 || echo 0)" >"$workdir/icewm/preferences"
+            HOME=$workdir/home XDG_CONFIG_HOME=$workdir/config ICEWM_PRIVCFG=$workdir/icewm \
+                icewm >"$workdir/wm.log" 2>&1 &
+            ;;
+        *)
+            echo "no such window manager set-up: $kind" >&2
+            return 1
+            ;;
+    esac
+    WM_PID=$!
+    deadline=$(( $(now_ms) + 15000 ))
+    while (( $(now_ms) < deadline )); do
+        alive "$WM_PID" || { echo "$kind ended at start:" >&2; tail -n 5 "$workdir/wm.log" >&2; return 1; }
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            local area
+            read -r -a area <<<"$(work_area)"
+            [[ $kind != icewm-* ]] && return 0
+            # The task bar is up once the work area is shorter than the screen.
+            (( ${#area[@]} == 4 && area[3] < $(xwininfo -root | awk '/^ *Height:/ {print $2}') )) && return 0
+        fi
+        sleep 0.1
+    done
+    echo "$kind did not take the screen within 15 s" >&2
+    return 1
 }

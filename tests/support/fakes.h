@@ -28,10 +28,14 @@ public:
 class FixedScreen : public ScreenInfo
 {
 public:
-    explicit FixedScreen(QSize size = QSize(1366, 768)) : size(size) {}
+    explicit FixedScreen(QSize size = QSize(1366, 768)) : size(size), available(QPoint(0, 0), size) {}
     QSize primaryScreenSize() const override { return size; }
+    QRect availableArea(const QWidget *) const override { return available; }
+    bool canPlaceWindows() const override { return placeable; }
 
     QSize size;
+    QRect available;
+    bool placeable = true;
 };
 
 class FixedClock : public TickClock

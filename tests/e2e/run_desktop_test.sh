@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The real program on a real desktop: a private Xvfb at 1366x768 with a
+# window manager, driven with real clicks and keys.
+#
+# usage: run_desktop_test.sh WELMORA_BINARY XCLOSE XDOCK DESKTOP
+#   DESKTOP  openbox, icewm-top, icewm-bottom (icewm with its task bar at
+#            that edge) or openbox-dock (openbox beside a 30 px panel of
+#            our own at the top, reserved with _NET_WM_STRUT_PARTIAL)
+#
+# Checks, with frames read from _NET_FRAME_EXTENTS and the free area from
+# _NET_WORKAREA: the main window's frame inside the area, centred, its top
+# one pixel below the area's top; "Ustawienia" opens the settings window
+# with its frame's top and sides and its OK button inside the area; Esc,
+# Alt+F4 and both kinds of close request leave it open; OK closes it; the
+# about window's frame lies inside the area; closing the main window through
+# the window manager ends the program with exit code 0.
+# Leaves DESKTOP-main.png and DESKTOP-settings.png in the working directory.
+set -euo pipefail
+
+[[ $# -eq 4 ]] || { echo "usage: $0 WELMORA_BINARY XCLOSE XDOCK DESKTOP" >&2; exit 2; }
+program=$1
+xclose=$2
+xdock=$3
+desktop=$4
+
+readonly MAIN_TITLE=WelmoraPlus
+readonly SETTINGS_TITLE='  Welmora - ustawienia programu'
+readonly ABOUT_TITLE='  O programie...'
+readonly DOCK_HEIGHT=30
+readonly TOLERANCE=2
+# The settings window's OK button in its client area: left, top, width, height.
+readonly OK_BUTTON=(25 656 137 54)
+
+name=e2e_desktop_$desktop
+program_log=$PWD/$name.log
+workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-desktop.XXXXXX")
+xvfb_pid=
+wm_pid=
+dock_pid=
+app_pid=
+
+# shellcheck source=xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+
+fail() {
+    echo "FAIL [$name]: $*" >&2
+    [[ -s $program_log ]] && { echo "--- program output ---" >&2; tail -n 30 "$program_log" >&2; }
+    [[ -s $workdir/wm.log ]] && { echo "--- window manager output ---" >&2; tail -n 10 "$workdir/wm.log" >&2; }
+    [[ -n ${DISPLAY:-} ]] && import -window root "$PWD/$name-failure.png" 2>/dev/null || true
+    exit 1
+}
+cleanup() {
+    local rc=$?
+    set +e
+    stop_process "$app_pid"
+    stop_process "$dock_pid"
+    stop_process "$wm_pid"
+    stop_process "$xvfb_pid"
+    rm -rf "$workdir"
+    exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+for tool in Xvfb xauth xdotool xwininfo xprop import; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (make deps)"
+done
+
+# --- the desktop ---------------------------------------------------------------
+start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
+xvfb_pid=$XVFB_PID
+start_window_manager "${desktop%-dock}" "$workdir" || { wm_pid=${WM_PID:-}; fail "no window manager"; }
+wm_pid=$WM_PID
+if [[ $desktop == *-dock ]]; then
+    coproc DOCK { exec "$xdock" "$DOCK_HEIGHT"; }
+    dock_pid=$DOCK_PID
+    read -r -t 10 line <&"${DOCK[0]}" && [[ $line == ready ]] || fail "the dock did not show"
+    deadline=$(( $(now_ms) + 5000 ))
+    until read -r _ ay _ _ < <(work_area); (( ay == DOCK_HEIGHT )); do
+        (( $(now_ms) < deadline )) || fail "the work area did not make room for the dock: $(work_area)"
+        sleep 0.05
+    done
+fi
+read -r ax ay aw ah < <(work_area)
+echo "$desktop: work area ${aw}x${ah} at ($ax, $ay)"
+(( aw > 0 && ah > 0 )) && { [[ $desktop == openbox ]] || (( ah < 768 )); } || fail "work area ${aw}x${ah}: the panel takes no room"
+
+inside() { # frame x y w h lies in the work area (with $5 = bottom too)
+    (( $1 >= ax && $1 + $3 <= ax + aw && $2 >= ay && ($5 == 0 || $2 + $4 <= ay + ah) ))
+}
+
+# Polls the check $1 (a function name) for up to $2 ms; the window manager
+# frames and moves windows a moment after they are mapped.
+settles() {
+    local deadline=$(( $(now_ms) + $2 ))
+    until "$1"; do
+        (( $(now_ms) < deadline )) || return 1
+        sleep 0.05
+    done
+}
+
+# --- the main window -----------------------------------------------------------
+export QT_QPA_PLATFORM=xcb
+"$program" >"$program_log" 2>&1 &
+app_pid=$!
+main=$(find_window "$MAIN_TITLE" 15000) || fail "no '$MAIN_TITLE' window"
+
+main_placed() {
+    read -r fx fy fw fh < <(frame_of "$main")
+    [[ -n $(cardinals "$main" _NET_FRAME_EXTENTS) ]] || return 1
+    local centred=$(( ax + (aw - fw) / 2 ))
+    inside "$fx" "$fy" "$fw" "$fh" 1 \
+        && (( fx - centred <= TOLERANCE && centred - fx <= TOLERANCE )) \
+        && (( fy - (ay + 1) <= TOLERANCE && (ay + 1) - fy <= TOLERANCE ))
+}
+settles main_placed 5000 \
+    || fail "main frame ${fw}x${fh} at ($fx, $fy); wanted centred in the area at x $(( ax + (aw - fw) / 2 )), y $((ay + 1))"
+echo "main frame ${fw}x${fh} at ($fx, $fy)"
+import -window root "$PWD/$desktop-main.png" 2>/dev/null || true
+
+# --- the settings window -------------------------------------------------------
+click_in "$main" 40 9 # "Ustawienia", the first entry of the menu bar
+settings=$(find_window "$SETTINGS_TITLE" 5000) || fail "a click on 'Ustawienia' did not open the settings window"
+
+settings_placed() {
+    read -r sx sy sw sh < <(frame_of "$settings")
+    read -r -a extents <<<"$(cardinals "$settings" _NET_FRAME_EXTENTS)"
+    (( ${#extents[@]} == 4 )) || return 1
+    local ok_x=$((sx + extents[0] + OK_BUTTON[0])) ok_y=$((sy + extents[2] + OK_BUTTON[1]))
+    # Where it belongs: 8 right of and 35 below the main frame, moved no
+    # more than the area and the OK button ask for.
+    local want_x=$((fx + 8)) want_y=$((fy + 35))
+    (( want_x + sw > ax + aw )) && want_x=$((ax + aw - sw))
+    (( want_y + extents[2] + OK_BUTTON[1] + OK_BUTTON[3] > ay + ah )) \
+        && want_y=$((ay + ah - extents[2] - OK_BUTTON[1] - OK_BUTTON[3]))
+    (( sh > ah )) && want_y=$ay
+    (( want_y < ay )) && want_y=$ay
+    inside "$sx" "$sy" "$sw" "$sh" 0 \
+        && inside "$ok_x" "$ok_y" "${OK_BUTTON[2]}" "${OK_BUTTON[3]}" 1 \
+        && (( sx - want_x <= TOLERANCE && want_x - sx <= TOLERANCE )) \
+        && (( sy - want_y <= TOLERANCE && want_y - sy <= TOLERANCE ))
+}
+settles settings_placed 5000 \
+    || fail "settings frame ${sw}x${sh} at ($sx, $sy) (main frame at ($fx, $fy)): its top, sides or OK outside the area, or not where it belongs"
+echo "settings frame ${sw}x${sh} at ($sx, $sy)"
+import -window root "$PWD/$desktop-settings.png" 2>/dev/null || true
+
+still_open() {
+    sleep 0.5
+    find_window "$SETTINGS_TITLE" 500 >/dev/null || fail "$1 closed the settings window"
+}
+xdotool windowactivate --sync "$settings" 2>/dev/null || xdotool windowfocus "$settings"
+xdotool key Escape
+still_open "Esc"
+xdotool windowactivate --sync "$settings" 2>/dev/null || xdotool windowfocus "$settings"
+xdotool key alt+F4
+still_open "Alt+F4"
+"$xclose" "$settings" || fail "could not send WM_DELETE_WINDOW to the settings window"
+still_open "WM_DELETE_WINDOW"
+"$xclose" --wm "$settings" || fail "could not send _NET_CLOSE_WINDOW for the settings window"
+still_open "the window manager's close request (_NET_CLOSE_WINDOW)"
+
+click_in "$settings" $((OK_BUTTON[0] + OK_BUTTON[2] / 2)) $((OK_BUTTON[1] + OK_BUTTON[3] / 2))
+window_gone "$settings" 3000 || fail "OK did not close the settings window"
+
+# --- the about window ------------------------------------------------------------
+# "o programie" stands right of the 111-blank spacer.
+read -r main_w _ < <(client_size "$main")
+about=
+for x in $(seq 500 20 $((main_w - 20))); do
+    click_in "$main" "$x" 9
+    if about=$(find_window "$ABOUT_TITLE" 400); then break; fi
+done
+[[ -n $about ]] || fail "'o programie' did not open the about window"
+about_placed() {
+    [[ -n $(cardinals "$about" _NET_FRAME_EXTENTS) ]] || return 1
+    read -r bx by bw bh < <(frame_of "$about")
+    inside "$bx" "$by" "$bw" "$bh" 1
+}
+settles about_placed 5000 || fail "about frame ${bw}x${bh} at ($bx, $by) is not inside the work area"
+echo "about frame ${bw}x${bh} at ($bx, $by)"
+click_in "$about" 332 332 # OK
+window_gone "$about" 3000 || fail "OK did not close the about window"
+
+# --- the end -----------------------------------------------------------------------
+"$xclose" --wm "$main" || fail "could not ask the window manager to close the main window"
+deadline=$(( $(now_ms) + 10000 ))
+while alive "$app_pid" && (( $(now_ms) < deadline )); do sleep 0.1; done
+alive "$app_pid" && fail "the program still runs 10 s after its window was closed"
+rc=0
+wait "$app_pid" || rc=$?
+app_pid=
+(( rc == 0 )) || fail "exit code $rc after closing the main window"
+echo "PASS [$name]: closed with exit code 0"

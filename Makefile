@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Welmora: the two commands of the README, and what they stand on.
 #   make run   install what is missing, build, start the program
 #   make test  install what is missing, build, run every test headless

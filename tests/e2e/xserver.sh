@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A private Xvfb for one test or benchmark run. Sourced, not run, by
 # tests/e2e/run_window_test.sh and bench/startup.sh.
 #

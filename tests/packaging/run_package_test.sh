@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the .deb from the build tree with cpack in a temporary directory,
 # looks at its control fields and files, unpacks it into a temporary root
 # with dpkg-deb -x, validates the installed desktop entry and AppStream

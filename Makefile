@@ -17,9 +17,10 @@ RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop \
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pulseaudio pulseaudio-utils sox \
                   desktop-file-utils appstream reuse
-# The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps)
-# and the icons rendered from the logo (packaging/render_icons.sh).
-PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin
+# The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps;
+# lintian checks it, man renders its manual pages) and the icons rendered
+# from the logo (packaging/render_icons.sh).
+PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin lintian man-db
 PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
 
 BUILD_DIR  ?= build

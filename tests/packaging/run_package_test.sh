@@ -88,7 +88,7 @@ dpkg-deb -x "$deb" "$workdir/root"
 root=$workdir/root
 for path in usr/bin/welmora \
             usr/share/applications/welmora.desktop \
-            usr/share/metainfo/example.welmora.Welmora.metainfo.xml \
+            usr/share/metainfo/example.welmora.welmora.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/welmora.svg \
             usr/share/doc/welmora/copyright \
             usr/share/doc/welmora/changelog.gz \

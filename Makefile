@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Welmora: the two commands of the README, and what they stand on.
 #   make run   install what is missing, build, start the program
 #   make test  install what is missing, build, run every test headless
@@ -13,11 +16,12 @@ RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop \
                   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pulseaudio pulseaudio-utils sox \
-                  desktop-file-utils appstream \
+                  desktop-file-utils appstream reuse \
                   openbox icewm weston qt6-wayland
-# The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps)
-# and the icons rendered from the logo (packaging/render_icons.sh).
-PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin
+# The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps;
+# lintian checks it, man renders its manual pages) and the icons rendered
+# from the logo (packaging/render_icons.sh).
+PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin lintian man-db
 PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
 
 BUILD_DIR  ?= build

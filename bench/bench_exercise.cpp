@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a child waits for during play: laying out an exercise, one drag
 // step, and the turnover to the next exercise. Run with -median N for
 // medians: bench_exercise -median 9

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # usage: bench/compare_startup.sh [-n RUNS] [-s] [BUILD_DIR]
 #
 # Welmora against the floor (bench/floor: the least a Qt Widgets program with

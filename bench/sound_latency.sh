@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Delay from the play call to the first sound heard, for the program's sound
 # layer and for paplay playing the same WAV, against a null-sink PulseAudio
 # server of our own. One process listens to the sink's monitor and starts

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # usage: bench/startup.sh [-n RUNS] [BUILD_DIR]
 #
 # Start-up time of welmora: RUNS times (default 5), under one Xvfb at

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the picture at the top of the README and in the AppStream metadata:
 # the exercise window at 1366x768 with an exercise in progress. Both blocks
 # of the sum are in the problem area, and the paw beside the first shows

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the hicolor icons from the logo: resources/images/welmora-N.png for
 # every size the desktop entry's theme gets. Run by hand after the logo
 # changes and commit the PNGs, so a build never needs the renderer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about window: its description, the lines the exercise window puts
 // into it, its logo and link, the hand pointer over them, and the maker's
 // page opened in the browser.

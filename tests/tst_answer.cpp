@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing the sum, its check at every change, the red marking, the reward
 // and the try-again clip. Timers are fired by the test; sounds are checked
 // through the recording fake.

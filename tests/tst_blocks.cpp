@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The counting block: size, digit, dots, the value it deals and the three
 // arrangements of its dots.
 #include "modelfixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise model: block placement, the addition problem and the check
 // of the blocks in the problem area.
 #include "modelfixture.h"

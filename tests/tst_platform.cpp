@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small platform layer: the window timer's rules, the painted shapes,
 // the clip names and the seeded generator.
 #include "platform/frameplacement.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One exercise from the first drag to the next exercise: dragging,
 // the paw, snapping, the merged block, the hint and the arrow. Timers are
 // fired by the test; the mouse is QTest's.

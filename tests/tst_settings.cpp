@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings window: its creation step, its defaults, its controls kept in
 // step with the option set, its radio groups and its layout; the plus and
 // minus steps and the guard that keep the feasibility rule, "Anuluj zmiany",

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for Welmora's start-up and memory figures: the least a Qt
 // Widgets program with a window like Welmora's does before its window is on
 // the screen. A main window of the same size and place with a menu bar and

@@ -1,4 +1,8 @@
 /*
+ * SPDX-FileCopyrightText: 2026 The Welmora developers
+ * SPDX-License-Identifier: GPL-3.0-or-later
+ */
+/*
  * xwaitpaint NAME TIMEOUT_MS QUIET_MS
  *
  * Waits for a top-level window titled exactly NAME to become viewable, then

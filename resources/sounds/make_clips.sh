@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates Welmora's sound clips:
 #   dobrzebrawo.wav        - "Dobrze, brawo!"        (espeak-ng, Polish voice)
 #   sprobujjeszczeraz.wav  - "Spróbuj jeszcze raz!"  (espeak-ng, Polish voice)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program in a private Xvfb at 1366x768, driven with xdotool.
 #
 # usage: run_program_test.sh WELMORA_BINARY XCLOSE dialogs|storm [SECONDS]

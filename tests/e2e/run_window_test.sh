@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts welmora in a private Xvfb of the given screen size and checks its main
 # window from the outside: title, size, position; then closes it the way a
 # window manager's close button does and expects a clean exit.

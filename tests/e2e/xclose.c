@@ -1,4 +1,8 @@
 /*
+ * SPDX-FileCopyrightText: 2026 The Welmora developers
+ * SPDX-License-Identifier: GPL-3.0-or-later
+ */
+/*
  * xclose [--wm] WINDOW_ID
  *
  * Asks a top-level window to close the way a window manager's close button

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A private Xvfb for one test or benchmark run, and what the scripts that
 # drive windows in it share. Sourced, not run, by the scripts of tests/e2e
 # and by bench/startup.sh.

@@ -1,4 +1,8 @@
 /*
+ * SPDX-FileCopyrightText: 2026 The Welmora developers
+ * SPDX-License-Identifier: GPL-3.0-or-later
+ */
+/*
  * xwaitwin NAME TIMEOUT_MS
  *
  * Waits for a top-level window whose title is exactly NAME to become viewable

@@ -1,4 +1,8 @@
 /*
+ * SPDX-FileCopyrightText: 2026 The Welmora developers
+ * SPDX-License-Identifier: GPL-3.0-or-later
+ */
+/*
  * What the X helpers of the tests and benchmarks share: finding a top-level
  * window by its exact title, and the two clocks they report in. Each helper
  * is one C file; this header is included once by each.

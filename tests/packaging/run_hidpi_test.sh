@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The exercise window on a high-DPI screen lays out exactly as on an ordinary
 # one, in twice the pixels.
 #

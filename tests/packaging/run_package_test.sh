@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the .deb from the build tree with cpack in a temporary directory,
 # looks at its control fields and files, unpacks it into a temporary root
 # with dpkg-deb -x, validates the installed desktop entry and AppStream
@@ -85,8 +88,12 @@ dpkg-deb -x "$deb" "$workdir/root"
 root=$workdir/root
 for path in usr/bin/welmora \
             usr/share/applications/welmora.desktop \
-            usr/share/metainfo/example.welmora.Welmora.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/welmora.svg; do
+            usr/share/metainfo/example.welmora.welmora.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/welmora.svg \
+            usr/share/doc/welmora/copyright \
+            usr/share/doc/welmora/changelog.gz \
+            usr/share/man/man6/welmora.6.gz \
+            usr/share/man/en/man6/welmora.6.gz; do
     [[ -f $root/$path ]] || fail "the package does not install /$path"
 done
 [[ -x $root/usr/bin/welmora ]] || fail "/usr/bin/welmora is not executable"
@@ -101,7 +108,9 @@ unexpected=$(cd "$root" && find . -type f \
     ! -path ./usr/bin/welmora \
     ! -path ./usr/share/applications/welmora.desktop \
     ! -path './usr/share/metainfo/*' \
-    ! -path './usr/share/icons/hicolor/*/apps/welmora.*' | sort)
+    ! -path './usr/share/icons/hicolor/*/apps/welmora.*' \
+    ! -path './usr/share/doc/welmora/*' \
+    ! -path './usr/share/man/*man6/welmora.6.gz' | sort)
 [[ -z $unexpected ]] || fail "unexpected files in the package: $unexpected"
 
 # The installed files, as a software centre would see them: the metadata's

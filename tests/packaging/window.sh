@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starting a program in a private Xvfb, finding its main window from the
 # outside, and closing it as a window manager would. Sourced by the package
 # and high-DPI tests (and packaging/make_screenshot.sh), after

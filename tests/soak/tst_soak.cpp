@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soak: a long random sequence of what a child and a parent can do to
 // the real exercise window, with the clock's ticks in between, checking the
 // program's invariants after every step.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the delay from a play call to the first sound heard, from inside
 // one process: it listens to the source welmora_capture (the test server's
 // sink monitor) while it plays, and notes when the first loud samples

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the sound test and the latency bench: a PulseAudio server of
 # our own with one null sink, in a private runtime folder, and a recorder
 # on the sink's monitor. Everything is stopped by its own pid.

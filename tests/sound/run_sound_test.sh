@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real sound layer against a real sound server: a clip must really
 # sound, for about as long as it lasts; a missing file and a server that
 # goes away must leave the program running and ending normally.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays one sound through the program's real sound layer, for the sound
 // test: "soundprobe clip NAME | file PATH | beep [DELAY_MS] [HOLD_MS]".
 // Prints the wall-clock millisecond at which the play call was made, then

@@ -13,7 +13,8 @@ RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop \
                   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pulseaudio pulseaudio-utils sox \
-                  desktop-file-utils appstream
+                  desktop-file-utils appstream \
+                  dbus at-spi2-core python3-pyatspi
 # The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps)
 # and the icons rendered from the logo (packaging/render_icons.sh).
 PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin

@@ -14,7 +14,7 @@ RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop \
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pulseaudio pulseaudio-utils sox \
                   desktop-file-utils appstream \
-                  dbus at-spi2-core python3-pyatspi
+                  dbus at-spi2-core python3-pyatspi procps
 # The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps)
 # and the icons rendered from the logo (packaging/render_icons.sh).
 PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin

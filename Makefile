@@ -17,7 +17,8 @@ RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop \
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pulseaudio pulseaudio-utils sox \
                   desktop-file-utils appstream reuse \
-                  openbox icewm weston qt6-wayland
+                  openbox icewm weston qt6-wayland \
+                  dbus at-spi2-core python3-pyatspi procps
 # The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps;
 # lintian checks it, man renders its manual pages) and the icons rendered
 # from the logo (packaging/render_icons.sh).

@@ -601,10 +601,12 @@ void TestSettings::theFocusChainFollowsTheDesignedOrder()
         "RBEqOperIs", "RBEqOperEq", "RBEqOperRownaSie",
         "CBSoundEffect", "CBWpiszSam", "CBSprJeszRaz", "CBRedWynik",
     };
+    // Only a group's checked member is a tab stop; all members keep their
+    // place in the chain.
     QWidget *first = f.control(expected.first());
     QStringList chain;
     for (QWidget *w = first; chain.size() <= expected.size(); w = w->nextInFocusChain()) {
-        if (w->focusPolicy() & Qt::TabFocus)
+        if ((w->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton *>(w))
             chain << w->objectName();
         if (w->nextInFocusChain() == first)
             break;

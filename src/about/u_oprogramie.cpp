@@ -50,6 +50,7 @@ TFOprogramie::TFOprogramie(QWidget *parent, BrowserLauncher *browser, Messenger 
     linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     m_ui->LWebLink->setPalette(linkPalette);
     m_ui->LWebLink->setText(shortWebAddress(QStringLiteral(WELMORA_HOMEPAGE)));
+    m_ui->LWebLink->setAccessibleDescription(QStringLiteral("Otwiera %1 w przeglądarce").arg(m_ui->LWebLink->text()));
     // The label sizes itself to its caption, from its designed left edge.
     m_ui->LWebLink->adjustSize();
 

@@ -5,6 +5,7 @@
 
 #include "exercise/exercisestate.h"
 #include "exercise/screenscale.h"
+#include "platform/accessibility.h"
 
 #include <QMouseEvent>
 
@@ -29,6 +30,11 @@ TDoublePanel::TDoublePanel(ExerciseState &exercise, TMojPanel &first, TMojPanel 
 
     setFrameStyle(first.frameStyle());
     setLineWidth(first.lineWidth());
+    m_accessibleText = QStringLiteral("Klocek: %1 + %2").arg(first.Value).arg(second.Value);
+    updateAccessibleName();
+    // The two blocks lie under this one, out of sight; their dots are here.
+    Accessibility::keepOut(&first);
+    Accessibility::keepOut(&second);
     setParent(exercise.area);
     // The newest control stands in front of the blocks.
     raise();
@@ -47,6 +53,11 @@ TDoublePanel::~TDoublePanel()
             }
         }
     }
+}
+
+QString TDoublePanel::accessibleText() const
+{
+    return m_accessibleText;
 }
 
 TMojShape *TDoublePanel::mergedShape(int k) const

@@ -36,10 +36,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // "Klocek: 3 + 4": the two numbers it joins.
+    QString accessibleText() const override;
 
 private:
     void Schowaj(TMojShape *dot);
     void adopt(TMojShape *dot);
 
     bool m_dotsBlink = false;
+    QString m_accessibleText;
 };

@@ -205,6 +205,32 @@ void TMojPanel::ShowValue()
         ArrangeDomino();
     if (options.isChecked(O::RBLosowo))
         ArrangeRandom();
+    updateAccessibleName();
+}
+
+QString TMojPanel::accessibleText() const
+{
+    QString text = QStringLiteral("Klocek: %1").arg(Value);
+    if (InProblem)
+        text += QStringLiteral(", w polu działania");
+    if (!isEnabled())
+        text += QStringLiteral(", przyciemniony");
+    return text;
+}
+
+void TMojPanel::updateAccessibleName()
+{
+    // Setting the name tells assistive technology; only a change is news.
+    const QString text = accessibleText();
+    if (text != accessibleName())
+        setAccessibleName(text);
+}
+
+void TMojPanel::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        updateAccessibleName();
 }
 
 void TMojPanel::setDotsShown(const std::array<bool, DotCount + 1> &shown)
@@ -363,6 +389,7 @@ void TMojPanel::CoNaMouseUpPanel(QMouseEvent *)
         if (checker.InCount == 0)
             checker.Beeped = false;
     }
+    updateAccessibleName();
 
     if (!checker.Check()) {
         hideAllPaws();
@@ -423,6 +450,8 @@ void TMojPanel::WystawLapke()
     paw->setKind(ShapeWidget::RoundRect);
     paw->setFillColor(palette().color(backgroundRole()));
     paw->setOutlineStyle(ShapeWidget::Dotted);
+    paw->setAccessibleName(QStringLiteral("Łapka"));
+    paw->setAccessibleDescription(QStringLiteral("Tu dosuń drugi klocek"));
     // The paw is the block's, but it stands on the window beside it.
     paw->setParent(parentWidget());
     // Drawn on the window like the lines: every block covers it and takes

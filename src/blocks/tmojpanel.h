@@ -21,9 +21,14 @@ struct ExerciseState;
 // The block owns its digit label, its nine dots and its paw. The dots stay
 // its own even when the merged block becomes their parent, and the paw
 // stands on the window, so both are freed here explicitly.
+//
+// To assistive technology a block is a group of its dots named by its
+// number and its state: "Klocek: 3", with ", w polu działania" once it
+// stands in the problem area and ", przyciemniony" once it is dimmed.
 class TMojPanel : public QFrame
 {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Grouping")
 
 public:
     // The block at the screen's scale, without a parent or a position.
@@ -83,6 +88,7 @@ protected:
     struct BarePanel {};
     TMojPanel(ExerciseState &exercise, QWidget *parent, BarePanel);
 
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -95,6 +101,11 @@ protected:
     // Routes the press, move and release of a dot or the label to the
     // block's handlers: a drag that starts on them drags the block.
     void attachHandlers(QWidget *control);
+
+    // The block's accessible name as its state stands, and its renewal
+    // when that state changes.
+    virtual QString accessibleText() const;
+    void updateAccessibleName();
 
     ExerciseState &m_exercise;
 

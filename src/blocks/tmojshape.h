@@ -10,6 +10,9 @@
 class TMojShape : public ShapeWidget
 {
     Q_OBJECT
+    // What assistive technology calls a shape that has no name of its own:
+    // the dots; the paw is named where it is put out.
+    Q_CLASSINFO("AccessibleName", "Kropka")
 
 public:
     explicit TMojShape(QWidget *parent = nullptr)

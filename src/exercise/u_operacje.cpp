@@ -10,6 +10,7 @@
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
 #include "model/u_sprawdzacz.h"
+#include "platform/accessibility.h"
 #include "platform/fanfare.h"
 #include "platform/designfont.h"
 #include "platform/frameplacement.h"
@@ -34,6 +35,7 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     , m_platform(platform)
     , m_options(options)
 {
+    Accessibility::install();
     m_ui->setupUi(this);
 
     TimerPokazScalone = new WindowTimer(500, this);
@@ -58,6 +60,7 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
         Stacking::stackAsDrawn(marker(k));
 
     connectHandlers();
+    setUpAccessibility();
     FormCreate();
 }
 
@@ -603,4 +606,15 @@ void TFOperacje::TimerNagrodaTimer()
         m_platform.sound.playFile(fanfarePath());
     TimerNagroda->setEnabled(false);
     TimerNagroda->setInterval(static_cast<int>(SavedNagrodaInterval));
+}
+
+// --- assistive technology ---------------------------------------------------
+
+void TFOperacje::setUpAccessibility()
+{
+    for (int k = 1; k <= MarkerCount; ++k)
+        Accessibility::keepOut(marker(k));
+    for (QObject *internal : std::initializer_list<QObject *> { m_ui->Edit1, m_ui->lg, m_ui->ld, m_ui->MenuItem2 })
+        Accessibility::keepOut(internal);
+    Accessibility::refreshTree(this);
 }

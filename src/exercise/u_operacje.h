@@ -128,6 +128,9 @@ private:
     void ScaleMarkers();
     void applyDesignFonts();
     void connectHandlers();
+    // What assistive technology is not shown: the position markers, the
+    // trace of the positions, the two lines and the menu's spacer.
+    void setUpAccessibility();
     void FormClose();
     void setProblemText(const QString &text);
     void setAnswerBoxRed(bool red);

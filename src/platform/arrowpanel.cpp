@@ -3,6 +3,7 @@
 
 #include "arrowpanel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ArrowPanel::ArrowPanel(QWidget *parent)
@@ -27,6 +28,28 @@ void ArrowPanel::setColor(const QColor &color)
     } else {
         // An empty palette resolves nothing: the panel inherits again.
         setPalette(QPalette());
+    }
+}
+
+void ArrowPanel::click()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+void ArrowPanel::keyPressEvent(QKeyEvent *event)
+{
+    // A held key presses once, as a held mouse button does.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
     }
 }
 

@@ -12,6 +12,7 @@
 class ShapeWidget : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Graphic")
 
 public:
     enum Kind {

@@ -5,6 +5,7 @@
 #include "ui_u_parametry.h"
 
 #include "exercise/u_operacje.h"
+#include "platform/accessibility.h"
 #include "platform/designfont.h"
 #include "platform/fanfare.h"
 #include "platform/messenger.h"
@@ -50,6 +51,7 @@ TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExi
     if (!m_fileExists)
         m_fileExists = [](const QString &path) { return QFileInfo::exists(path); };
 
+    Accessibility::install();
     m_ui->setupUi(this);
     // A slim caption bar without any title-bar button: the window is left
     // only through its own "OK".
@@ -84,9 +86,18 @@ TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExi
     m_ui->RBOkrzyk->installEventFilter(this);
 
     FormCreate();
+    setUpAccessibility();
 }
 
 TFParametry::~TFParametry() = default;
+
+void TFParametry::setUpAccessibility()
+{
+    Accessibility::listUnder(m_ui->RGUlozenie, { m_ui->RBLinia, m_ui->RBDomino, m_ui->RBLosowo });
+    for (QButtonGroup *group : findChildren<QButtonGroup *>())
+        Accessibility::tabOntoCheckedMember(group);
+    Accessibility::refreshTree(this);
+}
 
 void TFParametry::setExerciseWindow(TFOperacje *exercise)
 {

@@ -1,0 +1,470 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QPointer>
+
+#include <optional>
+
+namespace {
+
+constexpr char KeptOut[] = "welmoraAccessibleKeptOut";
+constexpr char Group[] = "welmoraAccessibleGroup";
+constexpr char Members[] = "welmoraAccessibleMembers";
+constexpr char Managed[] = "welmoraAccessibleManaged";
+
+QWidget *groupOf(const QWidget *widget)
+{
+    return qobject_cast<QWidget *>(widget->property(Group).value<QObject *>());
+}
+
+QList<QWidget *> membersOf(const QWidget *group)
+{
+    QList<QWidget *> members;
+    for (const QVariant &member : group->property(Members).toList()) {
+        if (auto *widget = qobject_cast<QWidget *>(member.value<QObject *>()))
+            members.append(widget);
+    }
+    return members;
+}
+
+// What the tree shows under a widget: its shown children that are neither
+// kept out nor listed under a group, then the members listed under it.
+// A hidden control is not there for anyone who looks at the window either.
+QList<QWidget *> treeChildren(const QWidget *widget)
+{
+    QList<QWidget *> children;
+    for (QObject *object : widget->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow() && !child->isHidden() && !Accessibility::isKeptOut(child)
+            && !groupOf(child))
+            children.append(child);
+    }
+    for (QWidget *member : membersOf(widget)) {
+        if (!member->isHidden() && !Accessibility::isKeptOut(member))
+            children.append(member);
+    }
+    return children;
+}
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QChar(0x1)).remove(QLatin1Char('&')).replace(QChar(0x1), QLatin1Char('&'));
+    return text;
+}
+
+QString classInfo(const QMetaObject *meta, const char *name)
+{
+    const int index = meta->indexOfClassInfo(name);
+    return index < 0 ? QString() : QString::fromUtf8(meta->classInfo(index).value());
+}
+
+std::optional<QAccessible::Role> classRole(const QMetaObject *meta)
+{
+    const QString key = classInfo(meta, "AccessibleRole");
+    if (key.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int role = QMetaEnum::fromType<QAccessible::Role>().keyToValue(key.toLatin1().constData(), &ok);
+    return ok ? std::optional(QAccessible::Role(role)) : std::nullopt;
+}
+
+// The role Qt gives the kinds of widget whose children the program sorts.
+QAccessible::Role ordinaryRole(const QWidget *widget)
+{
+    if (widget->isWindow())
+        return widget->inherits("QDialog") ? QAccessible::Dialog : QAccessible::Window;
+    if (widget->inherits("QRadioButton"))
+        return QAccessible::RadioButton;
+    if (widget->inherits("QGroupBox"))
+        return QAccessible::Grouping;
+    return QAccessible::Client;
+}
+
+std::optional<QAccessible::Role> programRole(const QWidget *widget)
+{
+    if (auto role = classRole(widget->metaObject()))
+        return role;
+    if (groupOf(widget) || widget->property(Members).isValid() || widget->property(Managed).toBool())
+        return ordinaryRole(widget);
+    return std::nullopt;
+}
+
+// A widget as Qt describes it, with the program's role, its children
+// sorted as above, and a press action for anything with a click() slot.
+class WidgetAccessible : public QAccessibleWidget
+{
+public:
+    WidgetAccessible(QWidget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        if (QWidget *group = groupOf(widget()))
+            return QAccessible::queryAccessibleInterface(group);
+        return QAccessibleWidget::parent();
+    }
+
+    int childCount() const override { return int(treeChildren(widget()).size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = treeChildren(widget());
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(treeChildren(widget()).indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        // The topmost child first: later children are painted over earlier ones.
+        const QList<QWidget *> children = treeChildren(widget());
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            QAccessibleInterface *child = QAccessible::queryAccessibleInterface(*it);
+            if (child && child->rect().contains(x, y))
+                return child;
+        }
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            if (auto *box = qobject_cast<QGroupBox *>(widget()))
+                text = box->title();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget()))
+                text = withoutMnemonic(button->text());
+            else
+                text = classInfo(widget()->metaObject(), "AccessibleName");
+        }
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget())) {
+            state.checkable = button->isCheckable();
+            state.checked = button->isChecked();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction() || !pressable()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // After the answer to the assistive technology, as a click comes:
+        // the press may start a new exercise that replaces half the tree.
+        if (widget()->isEnabled())
+            QMetaObject::invokeMethod(widget(), "click", Qt::QueuedConnection);
+    }
+
+private:
+    bool pressable() const { return widget()->metaObject()->indexOfMethod("click()") >= 0; }
+};
+
+// An entry of a menu bar; the program's menus have no submenus.
+class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    MenuEntryAccessible(QMenuBar *owner, QAction *action)
+        : m_owner(owner)
+        , m_action(action)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    bool isValid() const override { return m_owner && m_action; }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_action)
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return withoutMnemonic(m_action->text());
+        case QAccessible::Description:
+            return m_action->statusTip();
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect local = m_owner->actionGeometry(m_action);
+        return QRect(m_owner->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.disabled = !m_action->isEnabled();
+        state.invisible = !m_action->isVisible() || !m_owner->isVisible();
+        state.focusable = true;
+        state.checkable = m_action->isCheckable();
+        state.checked = m_action->isChecked();
+        state.hotTracked = m_owner->activeAction() == m_action;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return m_action && m_action->isEnabled() ? QStringList { pressAction() } : QStringList {};
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        // The entries open modal windows; they open after the answer.
+        if (actionName == pressAction() && m_action && m_action->isEnabled())
+            QMetaObject::invokeMethod(m_action, &QAction::trigger, Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QMenuBar> m_owner;
+    QPointer<QAction> m_action;
+};
+
+// A menu bar without the entries kept out of the tree.
+class MenuBarAccessible : public QAccessibleWidget
+{
+public:
+    explicit MenuBarAccessible(QMenuBar *bar)
+        : QAccessibleWidget(bar, QAccessible::MenuBar)
+    {
+    }
+
+    int childCount() const override { return int(entries().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAction *> list = entries();
+        if (index < 0 || index >= list.size())
+            return nullptr;
+        QAction *action = list.at(index);
+        QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(action);
+        if (!entry) {
+            entry = new MenuEntryAccessible(menuBar(), action);
+            QAccessible::registerAccessibleInterface(entry);
+        }
+        return entry;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(entries().indexOf(qobject_cast<QAction *>(child->object()))) : -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface *entry = child(i);
+            if (entry && entry->rect().contains(x, y))
+                return entry;
+        }
+        return nullptr;
+    }
+
+private:
+    QMenuBar *menuBar() const { return static_cast<QMenuBar *>(widget()); }
+
+    QList<QAction *> entries() const
+    {
+        QList<QAction *> list;
+        for (QAction *action : menuBar()->actions()) {
+            if (!Accessibility::isKeptOut(action))
+                list.append(action);
+        }
+        return list;
+    }
+};
+
+bool wantsOwnInterface(const QWidget *widget)
+{
+    return qobject_cast<const QMenuBar *>(widget) || programRole(widget);
+}
+
+QAccessibleInterface *createInterface(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    // Qt asks once for every class up the object's hierarchy; the answer is
+    // given at the first question, for the object's own class.
+    if (!widget || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (auto *bar = qobject_cast<QMenuBar *>(widget))
+        return new MenuBarAccessible(bar);
+    if (const auto role = programRole(widget))
+        return new WidgetAccessible(widget, *role);
+    return nullptr;
+}
+
+// Drops an interface of Qt's own kind that Qt made for this widget before
+// the program had said how the widget is to be described.
+void refresh(QWidget *widget)
+{
+    if (!widget || !wantsOwnInterface(widget))
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface && !dynamic_cast<WidgetAccessible *>(iface) && !dynamic_cast<MenuBarAccessible *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void markManaged(QWidget *widget)
+{
+    if (!widget || widget->property(Managed).toBool())
+        return;
+    widget->setProperty(Managed, true);
+    refresh(widget);
+}
+
+// Keeps the checked member of one group the group's only tab stop.
+class CheckedMemberTabStop : public QObject
+{
+public:
+    explicit CheckedMemberTabStop(QButtonGroup *group)
+        : QObject(group)
+        , m_group(group)
+    {
+        connect(group, &QButtonGroup::buttonToggled, this, &CheckedMemberTabStop::update);
+        for (QAbstractButton *button : group->buttons())
+            button->installEventFilter(this);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Qt makes the member that takes the focus the tab stop, even one
+        // that a press without a click left unchecked; the checked member
+        // takes that back when the focus leaves.
+        if (event->type() == QEvent::FocusOut)
+            update();
+        return false;
+    }
+
+private:
+    void update()
+    {
+        const QAbstractButton *checked = m_group->checkedButton();
+        if (!checked)
+            return;
+        for (QAbstractButton *button : m_group->buttons()) {
+            const int policy = button->focusPolicy();
+            button->setFocusPolicy(Qt::FocusPolicy(button == checked ? policy | Qt::TabFocus
+                                                                     : policy & ~Qt::TabFocus));
+        }
+    }
+
+    QButtonGroup *m_group;
+};
+
+} // namespace
+
+namespace Accessibility {
+
+void install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(createInterface);
+}
+
+void keepOut(QObject *object)
+{
+    if (!object || isKeptOut(object))
+        return;
+    object->setProperty(KeptOut, true);
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return;
+    markManaged(widget->parentWidget());
+    // Gone from the tree, as a hidden control is.
+    if (QAccessible::isActive() && widget->isVisible()) {
+        QAccessibleEvent gone(widget, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&gone);
+    }
+}
+
+bool isKeptOut(const QObject *object)
+{
+    return object && object->property(KeptOut).toBool();
+}
+
+void listUnder(QWidget *group, const QList<QWidget *> &members)
+{
+    QVariantList list;
+    for (QWidget *member : members) {
+        list.append(QVariant::fromValue<QObject *>(member));
+        member->setProperty(Group, QVariant::fromValue<QObject *>(group));
+        markManaged(member->parentWidget());
+        refresh(member);
+    }
+    group->setProperty(Members, list);
+    refresh(group);
+}
+
+void refreshTree(QWidget *window)
+{
+    refresh(window);
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        refresh(widget);
+}
+
+void tabOntoCheckedMember(QButtonGroup *group)
+{
+    new CheckedMemberTabStop(group);
+}
+
+} // namespace Accessibility

@@ -1,0 +1,387 @@
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program's windows as a screen reader reads them, through AT-SPI.
+
+usage: a11y_tree.py check|dump PID
+
+  dump   prints the main window's tree at the start of an exercise
+  check  reads the main window at the start, after the first block was put
+         into the problem area, after the snap, after the merge and after the
+         sum, presses the arrow with Return, then reads the settings and the
+         about window; every reading is checked against the tables below.
+
+The blocks are found and dragged by what the tree says of them: their names
+give their numbers and their extents say where to grab them.
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+MAIN_TITLE = "WelmoraPlus"
+SETTINGS_TITLE = "Welmora - ustawienia programu"
+ABOUT_TITLE = "O programie..."
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("  FAIL:", message)
+    return condition
+
+
+# --- reading the tree ---------------------------------------------------------
+
+def states(node):
+    s = node.getState()
+    return {name for name, state in (("enabled", pyatspi.STATE_ENABLED),
+                                     ("sensitive", pyatspi.STATE_SENSITIVE),
+                                     ("showing", pyatspi.STATE_SHOWING),
+                                     ("focused", pyatspi.STATE_FOCUSED),
+                                     ("focusable", pyatspi.STATE_FOCUSABLE),
+                                     ("checked", pyatspi.STATE_CHECKED))
+            if s.contains(state)}
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for child in children(node):
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def describe(node, depth):
+    text = ""
+    if node.getRoleName() == "text" and text_of(node) != node.name:
+        text = " text=%r" % text_of(node)
+    description = " description=%r" % node.description if node.description else ""
+    return "%s%s %r%s%s [%s]" % ("  " * depth, node.getRoleName(), node.name, description, text,
+                                  " ".join(sorted(states(node))))
+
+
+def dump(node):
+    return "\n".join(describe(n, d) for n, d in walk(node))
+
+
+def application(pid, timeout=20):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.2)
+    raise SystemExit("the program did not show up on the accessibility bus")
+
+
+def window(app, title, timeout=10):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for node in children(app):
+            if node is not None and node.name.strip() == title and "showing" in states(node):
+                return node
+        time.sleep(0.1)
+    raise SystemExit("no window %r in the tree" % title)
+
+
+def find_all(root, predicate):
+    return [n for n, _ in walk(root) if predicate(n)]
+
+
+def named(root, name, role=None):
+    return [n for n in find_all(root, lambda n: n.name == name)
+            if role is None or n.getRoleName() == role]
+
+
+def wait_for(what, probe, timeout=5):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result or time.monotonic() > deadline:
+            check(result, "waited in vain for " + what)
+            return result
+        time.sleep(0.05)
+
+
+def extents(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return ""
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click"):
+            action.doAction(i)
+            return
+    raise SystemExit("%s %r has no press action" % (node.getRoleName(), node.name))
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def drag(node, dx, dy):
+    """Drags a block by (dx, dy) screen pixels, grabbed left of its middle."""
+    x, y, w, h = extents(node)
+    gx, gy = x + w // 4, y + 5
+    xdotool("mousemove", gx, gy, "mousedown", 1,
+            "mousemove", gx + dx // 2, gy + dy // 2,
+            "mousemove", gx + dx, gy + dy, "mouseup", 1)
+
+
+# --- the tables ---------------------------------------------------------------
+
+BLOCK = re.compile(r"^Klocek: (\d)(, w polu działania)?(, przyciemniony)?$")
+MERGED = re.compile(r"^Klocek: (\d) \+ (\d)$")
+HIDDEN_TEXTS = re.compile(r"^p\d\d$|^(\d+ )+$|^\s+$")
+
+
+def blocks(main):
+    return [n for n in find_all(main, lambda n: BLOCK.match(n.name))]
+
+
+def check_no_internals(main):
+    """Markers, the trace, the lines and the menu spacer are not there."""
+    for node, _ in walk(main):
+        texts = [node.name]
+        if node.getRoleName() in ("text", "label"):
+            texts.append(text_of(node))
+        for text in texts:
+            check(not HIDDEN_TEXTS.match(text), "an internal shows: %s %r" % (node.getRoleName(), text))
+        check(node.getRoleName() != "filler" or node.childCount > 0,
+              "an empty filler (a line?) shows: %r" % node.name)
+        check(node.getRoleName() != "menu item" or node.name.strip(),
+              "a blank menu item shows")
+
+
+def check_block(block, area=False, dimmed=False):
+    m = BLOCK.match(block.name)
+    value = int(m.group(1))
+    check(bool(m.group(2)) == area, "%r: in the problem area should be %s" % (block.name, area))
+    check(bool(m.group(3)) == dimmed, "%r: dimmed should be %s" % (block.name, dimmed))
+    check(("sensitive" in states(block)) != dimmed, "%r: sensitive state" % block.name)
+    dots = [c for c in children(block) if c.name == "Kropka"]
+    check(len(dots) == value, "%r has %d dots" % (block.name, len(dots)))
+    check(all(d.getRoleName() == "image" for d in dots), "%r: dots are images" % block.name)
+    others = [c for c in children(block) if c.name != "Kropka"]
+    # The digit, where digits are shown.
+    check(all(c.getRoleName() == "label" and c.name == str(value) for c in others),
+          "%r: children besides dots: %s" % (block.name, [(c.getRoleName(), c.name) for c in others]))
+    return value
+
+
+def role_counts(root):
+    counts = {}
+    for node, _ in walk(root):
+        counts[node.getRoleName()] = counts.get(node.getRoleName(), 0) + 1
+    return counts
+
+
+def check_main_start(main, count=4):
+    print("main window at the start of an exercise")
+    found = blocks(main)
+    check(len(found) == count, "%d blocks, expected %d" % (len(found), count))
+    total = sum(check_block(b) for b in found)
+    problem = [n for n in find_all(main, lambda n: n.getRoleName() == "label"
+                                   and re.match(r"^\d \+ \d =$", n.name))]
+    check(len(problem) == 1, "one problem text")
+    arrows = named(main, "Dalej", "push button")
+    check(len(arrows) == 1 and "sensitive" not in states(arrows[0]), "the arrow: a disabled button 'Dalej'")
+    entries = [n.name for n in find_all(main, lambda n: n.getRoleName() == "menu item")]
+    check(entries == ["Ustawienia", "o programie"], "menu entries %r" % entries)
+    # Nothing else: window, its client area, menu bar and entries, blocks
+    # with dots and digits, the problem and the arrow.
+    expected = {"frame": 1, "filler": 1, "menu bar": 1, "menu item": 2, "panel": count,
+                "image": total, "label": 1 + count, "push button": 1}
+    check(role_counts(main) == expected, "roles %r, expected %r" % (role_counts(main), expected))
+    check_no_internals(main)
+    return problem[0].name if problem else ""
+
+
+def main_check(app):
+    main = window(app, MAIN_TITLE)
+    problem = check_main_start(main)
+    a, b = map(int, re.findall(r"\d", problem))
+
+    # The first addend's block into the problem area: it says so.
+    print("after the first block was put below the lower line")
+    first = [n for n in blocks(main) if BLOCK.match(n.name).group(1) == str(a)][0]
+    x, y, w, h = extents(first)
+    mx, my, mw, mh = extents(main)
+    drag(first, mx + 40 - x, my + int(mh * 0.82) - y)
+    first = wait_for("the first block in the problem area",
+                     lambda: named(main, "Klocek: %d, w polu działania" % a))[0]
+    check_block(first, area=True)
+
+    # The second one beside it, not against it: the paw shows where it goes.
+    print("after the second block was put into the area, away from the first")
+    second = [n for n in blocks(main) if BLOCK.match(n.name).group(1) == str(b)][0]
+    fx, fy, fw, fh = extents(first)
+    sx, sy, sw, sh = extents(second)
+    drag(second, fx + fw + 80 - sx, fy - sy)
+    second = wait_for("the second block in the problem area",
+                      lambda: named(main, "Klocek: %d, w polu działania" % b))[0]
+    wait_for("the paw, an image 'Łapka'", lambda: len(named(main, "Łapka", "image")) == 1)
+
+    print("after the snap")
+    fx, fy, fw, fh = extents(first)
+    sx, sy, sw, sh = extents(second)
+    drag(second, fx + fw + 1 - sx, fy - sy)
+    wait_for("the other blocks dimmed", lambda: all(
+        n.name.endswith(("w polu działania", "przyciemniony")) for n in blocks(main)))
+    for block in blocks(main):
+        value = int(BLOCK.match(block.name).group(1))
+        in_problem = block.name.endswith("w polu działania")
+        check_block(block, area=in_problem, dimmed=not in_problem)
+    check(not named(main, "Łapka"), "the paw is gone after the snap")
+    answer = named(main, "Wynik", "text")
+    check(len(answer) == 1 and "focused" in states(answer[0]), "the answer box 'Wynik' has the focus")
+
+    print("after the merge")
+    merged = wait_for("the merged block", lambda: named(main, "Klocek: %d + %d" % (a, b)))
+    if merged:
+        dots = [c for c in children(merged[0]) if c.name == "Kropka"]
+        check(len(dots) == a + b, "the merged block has %d dots, expected %d" % (len(dots), a + b))
+        check(merged[0].getRoleName() == "panel", "the merged block is a panel")
+    check(not blocks(main) or all(BLOCK.match(n.name).group(3) for n in blocks(main)),
+          "the covered blocks are not in the tree")
+    hint = wait_for("the hint button", lambda: named(main, "Podpowiedź", "push button"))
+    check_no_internals(main)
+    after_merge = dump(main)
+
+    print("after the sum: Return on the arrow")
+    xdotool("type", "--delay", 30, str(a + b))
+    arrow = named(main, "Dalej", "push button")[0]
+    wait_for("the arrow enabled and focused", lambda: {"sensitive", "focused"} <= states(arrow))
+    xdotool("key", "Return")
+    wait_for("a new exercise", lambda: not named(main, "Klocek: %d + %d" % (a, b))
+             and len(blocks(main)) == 4 and not named(main, "Wynik"))
+    check_main_start(main)
+    return after_merge
+
+
+SETTINGS_TABLE = [
+    # role, name, states it must have, states it must not have
+    ("text", "Liczba klocków", set(), {"sensitive"}),
+    ("push button", "Więcej klocków", {"sensitive"}, set()),
+    ("push button", "Mniej klocków", {"sensitive"}, set()),
+    ("text", "Największa liczba", set(), {"sensitive"}),
+    ("push button", "Większa liczba", {"sensitive"}, set()),
+    ("push button", "Mniejsza liczba", {"sensitive"}, set()),
+    ("image", "Kółko", set(), set()),
+    ("image", "Kwadrat", set(), set()),
+    ("image", "Romb", set(), set()),
+    ("image", "Trójkąt", set(), set()),
+    ("radio button", "Zielony", set(), {"checked"}),
+    ("radio button", "Czarny", {"checked"}, set()),
+    ("check box", "Wszystkie cyfry mają być różne", {"checked"}, set()),
+    ("push button", "OK", {"focused"}, set()),
+]
+
+# Each radio group is a panel named by its caption that holds its buttons.
+SETTINGS_GROUPS = {
+    "Sposób ułożenia kształtów": ["Linia", "Domino", "Losowo"],
+    "Kształty": ["Kółko", "Kwadrat", "Romb", "Trójkąt", "Kwadraty", "Romby", "Kółka", "Trójkąty", "Losowe"],
+    "Kolor": ["Czarny", "Zielony", "Czerwony", "Losowy"],
+    "Nagroda": ["okrzyk 'tryumfu'", "oklaski", "dobrze, brawo!", "bez nagrody"],
+    "Operator dodawania w postaci": ["+", "i", "dodać"],
+    "Operator równości w postaci": ["=", "jest", "równa się"],
+}
+
+
+def check_table(root, table):
+    for role, name, must, must_not in table:
+        nodes = named(root, name, role)
+        if check(len(nodes) == 1, "one %s %r (found %d)" % (role, name, len(nodes))):
+            s = states(nodes[0])
+            check(must <= s, "%s %r lacks %s" % (role, name, must - s))
+            check(not (must_not & s), "%s %r has %s" % (role, name, must_not & s))
+
+
+def settings_check(app, main):
+    print("settings window")
+    press(named(main, "Ustawienia", "menu item")[0])
+    settings = window(app, SETTINGS_TITLE)
+    print(dump(settings))
+    check_table(settings, SETTINGS_TABLE)
+    for caption, members in SETTINGS_GROUPS.items():
+        groups = named(settings, caption, "panel")
+        if check(len(groups) == 1, "one radio group %r" % caption):
+            radios = sorted(c.name for c in children(groups[0]) if c.getRoleName() == "radio button")
+            shapes = [c.name for c in children(groups[0]) if c.getRoleName() == "image"]
+            check(sorted(radios + shapes) == sorted(members),
+                  "group %r holds %r" % (caption, radios + shapes))
+            for radio in children(groups[0]):
+                if radio.getRoleName() == "radio button":
+                    check(radio.parent == groups[0], "%r names its group as its parent" % radio.name)
+    unnamed = [(n.getRoleName(), n.name) for n, _ in walk(settings)
+               if n.getRoleName() in ("push button", "text", "image", "radio button", "check box")
+               and not n.name.strip()]
+    check(not unnamed, "unnamed controls: %r" % unnamed)
+    press(named(settings, "OK", "push button")[0])
+    wait_for("the settings window closed", lambda: "showing" not in states(settings))
+
+
+ABOUT_TABLE = [
+    ("text", "Opis programu", set(), set()),
+    ("image", "Logo twórcy", set(), set()),
+    ("label", "Strona twórcy", set(), set()),
+    ("push button", "OK", set(), set()),
+]
+
+
+def about_check(app, main):
+    print("about window")
+    press(named(main, "o programie", "menu item")[0])
+    about = window(app, ABOUT_TITLE)
+    print(dump(about))
+    check_table(about, ABOUT_TABLE)
+    link = named(about, "Strona twórcy", "label")
+    check(link and link[0].description.startswith("Otwiera "), "the link says where it leads")
+    press(named(about, "OK", "push button")[0])
+    wait_for("the about window closed", lambda: "showing" not in states(about))
+
+
+def main():
+    mode, pid = sys.argv[1], int(sys.argv[2])
+    app = application(pid)
+    if mode == "dump":
+        main_window = window(app, MAIN_TITLE)
+        time.sleep(0.5)
+        print(dump(main_window))
+        return 0
+    after_merge = main_check(app)
+    main_window = window(app, MAIN_TITLE)
+    settings_check(app, main_window)
+    about_check(app, main_window)
+    print("--- the main window after the merge ---")
+    print(after_merge)
+    if failures:
+        print("%d failures" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The real program as a screen reader meets it: a private Xvfb at 1366x768,
+# a private D-Bus session with its own accessibility bus (at-spi2-core), the
+# program with Qt's accessibility switched on, and a pyatspi client that
+# reads the windows' trees and drives an exercise (a11y_tree.py).
+#
+# usage: run_a11y_test.sh WELMORA_BINARY check|dump
+#   check  the trees against the client's table; fails on any difference
+#   dump   prints the main window's tree at the start of an exercise
+set -euo pipefail
+
+[[ $# -ge 2 ]] || { echo "usage: $0 WELMORA_BINARY check|dump" >&2; exit 2; }
+program=$1
+mode=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+name=e2e_a11y_$mode
+program_log=$PWD/$name.log
+workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-a11y.XXXXXX")
+xvfb_pid=
+bus_pid=
+launcher_pid=
+app_pid=
+
+fail() {
+    echo "FAIL [$name]: $*" >&2
+    [[ -s $program_log ]] && { echo "--- program output ---" >&2; tail -n 30 "$program_log" >&2; }
+    exit 1
+}
+# shellcheck source=xserver.sh
+source "$here/xserver.sh"
+
+# The launcher starts the accessibility bus and the registry as its own
+# children; they go with it, the youngest first.
+stop_tree() {
+    local pid=$1 child
+    alive "$pid" || return 0
+    for child in $(pgrep -P "$pid" 2>/dev/null || true); do
+        stop_tree "$child"
+    done
+    stop_process "$pid"
+}
+cleanup() {
+    local rc=$?
+    set +e
+    stop_process "$app_pid"
+    stop_tree "$launcher_pid"
+    stop_process "$bus_pid"
+    stop_process "$xvfb_pid"
+    rm -rf "$workdir"
+    exit "$rc"
+}
+trap cleanup EXIT
+
+for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3 xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (make deps)"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (make deps)"
+
+start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
+xvfb_pid=$XVFB_PID
+
+# A session bus of our own; the accessibility bus is found through it.
+export XDG_RUNTIME_DIR=$workdir/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+dbus-daemon --session --nofork --address="unix:path=$workdir/session-bus" --print-address=3 \
+    3>"$workdir/bus-address" >"$workdir/dbus.log" 2>&1 &
+bus_pid=$!
+deadline=$(( $(now_ms) + 10000 ))
+until [[ -s $workdir/bus-address ]]; do
+    (( $(now_ms) < deadline )) && alive "$bus_pid" || fail "the session bus did not start"
+    sleep 0.05
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$workdir/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/at-spi.log" 2>&1 &
+launcher_pid=$!
+
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_ACCESSIBILITY=1
+export NO_AT_BRIDGE=0
+"$program" >"$program_log" 2>&1 &
+app_pid=$!
+
+# The system's python: a python of its own on PATH would not know pyatspi.
+/usr/bin/python3 "$here/a11y_tree.py" "$mode" "$app_pid" || fail "the accessibility client failed"
+alive "$app_pid" || fail "the program ended during the test"

@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// What a keyboard or screen-reader user meets: Tab into a radio group, the
+// arrow under Return and Space, and the accessible tree as Qt hands it to
+// the desktop's accessibility bus (e2e_a11y reads it through that bus).
+#include "programfixture.h"
+
+#include "platform/accessibility.h"
+#include "platform/arrowpanel.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+using O = OptionSet;
+
+namespace {
+
+QStringList childNames(QAccessibleInterface *iface)
+{
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names << iface->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Accessibility::install(); }
+
+    void tabEntersARadioGroupOnItsCheckedMember_data();
+    void tabEntersARadioGroupOnItsCheckedMember();
+    void aPressWithoutAClickLeavesTheTabStopOnTheCheckedMember();
+    void arrowKeysStillMoveAndCheckWithinAGroup();
+
+    void returnEnterAndSpacePressTheFocusedArrow_data();
+    void returnEnterAndSpacePressTheFocusedArrow();
+    void returnOnTheArrowStartsTheNextExerciseAsAClickDoes();
+
+    void internalsStayOutOfTheTree();
+    void blocksAreNamedByNumberAndState();
+    void theArrowIsAButtonThatCanBePressed();
+    void arrangementButtonsBelongToTheirFrame();
+};
+
+void TestAccessibility::tabEntersARadioGroupOnItsCheckedMember_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<bool>("backwards");
+    // Members that are not first in their group's tab order: Qt's own rule
+    // would enter the group on the first one.
+    for (const char *member : { "RBLosowo", "RBCircle", "RBTriangle", "RBBlack", "RBRed", "RBDobrzeBrawo",
+                                "RBNoAward", "RBAddOperPlus", "RBEqOperRownaSie" }) {
+        QTest::addRow("%s, Tab", member) << member << false;
+        QTest::addRow("%s, Shift+Tab", member) << member << true;
+    }
+}
+
+void TestAccessibility::tabEntersARadioGroupOnItsCheckedMember()
+{
+    QFETCH(QString, member);
+    QFETCH(bool, backwards);
+
+    Program p;
+    TFParametry &settings = p.parametry;
+    settings.show();
+    QVERIFY(QTest::qWaitForWindowActive(&settings));
+    auto *checked = settings.findChild<QRadioButton *>(member);
+    QVERIFY(checked && checked->group());
+    // As the defaults or "Anuluj zmiany" set it: not by a click.
+    checked->setChecked(true);
+
+    // From either end of the window's tab order up to the group.
+    QWidget *start = settings.findChild<QWidget *>(backwards ? "CBRedWynik" : "BOK");
+    start->setFocus(Qt::OtherFocusReason);
+    QWidget *entered = nullptr;
+    for (int step = 0; step < 60 && !entered; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (button && button->group() == checked->group())
+            entered = button;
+    }
+    QVERIFY(entered);
+    QCOMPARE(entered->objectName(), member);
+}
+
+void TestAccessibility::aPressWithoutAClickLeavesTheTabStopOnTheCheckedMember()
+{
+    Program p;
+    TFParametry &settings = p.parametry;
+    settings.show();
+    QVERIFY(QTest::qWaitForWindowActive(&settings));
+    auto *circle = settings.findChild<QRadioButton *>("RBCircle");
+    auto *square = settings.findChild<QRadioButton *>("RBSquare");
+    circle->setChecked(true);
+
+    // A press that slides off the button takes the focus but checks nothing.
+    square->setFocus(Qt::MouseFocusReason);
+    QVERIFY(square->hasFocus() && !square->isChecked());
+    settings.findChild<QWidget *>("BOK")->setFocus(Qt::OtherFocusReason);
+
+    QVERIFY(circle->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(square->focusPolicy() & Qt::TabFocus));
+}
+
+void TestAccessibility::arrowKeysStillMoveAndCheckWithinAGroup()
+{
+    Program p;
+    TFParametry &settings = p.parametry;
+    settings.show();
+    QVERIFY(QTest::qWaitForWindowActive(&settings));
+    auto *circle = settings.findChild<QRadioButton *>("RBCircle");
+    auto *square = settings.findChild<QRadioButton *>("RBSquare");
+    circle->setChecked(true);
+    circle->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(circle, Qt::Key_Down);
+    QVERIFY(square->hasFocus());
+    QVERIFY(square->isChecked());
+    QVERIFY(p.options.isChecked(O::RBSquare));
+    // The new checked member is the group's tab stop now.
+    QVERIFY(square->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(circle->focusPolicy() & Qt::TabFocus));
+}
+
+void TestAccessibility::returnEnterAndSpacePressTheFocusedArrow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("presses");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << false << true << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << false << true << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << true << 1;
+    QTest::newRow("Return held: its repeats") << int(Qt::Key_Return) << true << true << 0;
+    QTest::newRow("another key") << int(Qt::Key_A) << false << true << 0;
+    QTest::newRow("Return, arrow disabled") << int(Qt::Key_Return) << false << false << 0;
+}
+
+void TestAccessibility::returnEnterAndSpacePressTheFocusedArrow()
+{
+    QFETCH(int, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(bool, enabled);
+    QFETCH(int, presses);
+
+    QWidget window;
+    auto *arrow = new ArrowPanel(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    arrow->setFocus();
+    arrow->setEnabled(enabled);
+    QSignalSpy clicked(arrow, &ArrowPanel::clicked);
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(arrow, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(arrow, &release);
+    QCOMPARE(clicked.count(), presses);
+}
+
+void TestAccessibility::returnOnTheArrowStartsTheNextExerciseAsAClickDoes()
+{
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
+    QVERIFY(p.snap());
+    p.fire(p.operacje.TimerPokazScalone);
+    QTest::keyClicks(p.ui().EWynik, "7");
+    ArrowPanel *arrow = p.ui().PDalej;
+    QVERIFY(arrow->hasFocus());
+    p.fire(p.operacje.TimerPDalej);
+    p.options.setCount(O::EPoziom, 6);
+
+    QTest::keyClick(arrow, Qt::Key_Return);
+
+    QVERIFY(!p.ex().MergedExists);
+    QCOMPARE(p.blockCount(), 6);
+    QVERIFY(p.ui().EWynik->isHidden());
+    QVERIFY(!arrow->isEnabled());
+    QVERIFY(arrow->hasDefaultColor());
+    QVERIFY(!p.operacje.TimerPDalej->isEnabled());
+    QCOMPARE(p.operacje.TimerPDalej->interval(), int(p.operacje.SavedPDalejInterval));
+}
+
+void TestAccessibility::internalsStayOutOfTheTree()
+{
+    Program p;
+    QVERIFY(p.start());
+    QAccessibleInterface *area = accessible(p.ui().centralwidget);
+    QList<QObject *> shown;
+    for (int i = 0; i < area->childCount(); ++i)
+        shown << area->child(i)->object();
+    QList<QObject *> internals { p.ui().Edit1, p.ui().lg, p.ui().ld };
+    for (int k = 1; k <= TFOperacje::MarkerCount; ++k)
+        internals << p.operacje.marker(k);
+    for (QObject *internal : internals)
+        QVERIFY2(!shown.contains(internal), qPrintable(internal->objectName()));
+    // Hidden until they are needed, and so not there either.
+    QVERIFY(!shown.contains(p.ui().EWynik));
+    QVERIFY(!shown.contains(p.ui().BKropkuj));
+    for (int i = 1; i <= p.blockCount(); ++i)
+        QVERIFY(shown.contains(p.block(i)));
+
+    QCOMPARE(childNames(accessible(p.ui().MainMenu1)), QStringList({ "Ustawienia", "o programie" }));
+}
+
+void TestAccessibility::blocksAreNamedByNumberAndState()
+{
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
+    QAccessibleInterface *first = accessible(p.block(1));
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Klocek: 3"));
+    // The shown dots and the digit; hidden dots are not there.
+    QStringList expected { "3", "Kropka", "Kropka", "Kropka" };
+    QStringList names = childNames(first);
+    names.sort();
+    QCOMPARE(names, expected);
+    QCOMPARE(first->child(1)->role(), QAccessible::Graphic);
+
+    QVERIFY(p.snap());
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Klocek: 3, w polu działania"));
+    QAccessibleInterface *other = accessible(p.block(3));
+    QCOMPARE(other->text(QAccessible::Name), QStringLiteral("Klocek: 1, przyciemniony"));
+    QVERIFY(other->state().disabled);
+
+    p.fire(p.operacje.TimerPokazScalone);
+    QAccessibleInterface *merged = accessible(p.ex().MergedPanel.data());
+    QCOMPARE(merged->text(QAccessible::Name), QStringLiteral("Klocek: 3 + 4"));
+    QCOMPARE(merged->childCount(), 7);
+    // The two blocks under it are out of sight and out of the tree.
+    QAccessibleInterface *area = accessible(p.ui().centralwidget);
+    QCOMPARE(area->indexOfChild(first), -1);
+    QVERIFY(area->indexOfChild(merged) >= 0);
+
+    // A dot pressed for counting is away for a moment.
+    TMojShape *dot = p.ex().MergedPanel->mergedShape(2);
+    QVERIFY(dot && dot->isVisible());
+    QTest::mousePress(dot, Qt::LeftButton);
+    QVERIFY(dot->isHidden());
+    QCOMPARE(merged->childCount(), 6);
+    p.fire(p.operacje.TimerBlink);
+    QCOMPARE(merged->childCount(), 7);
+}
+
+void TestAccessibility::theArrowIsAButtonThatCanBePressed()
+{
+    Program p;
+    QVERIFY(p.start());
+    QAccessibleInterface *arrow = accessible(p.ui().PDalej);
+    QCOMPARE(arrow->role(), QAccessible::Button);
+    QCOMPARE(arrow->text(QAccessible::Name), QStringLiteral("Dalej"));
+    QVERIFY(arrow->state().disabled);
+
+    QSignalSpy clicked(p.ui().PDalej, &ArrowPanel::clicked);
+    arrow->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(clicked.count(), 0);
+
+    p.ui().PDalej->setEnabled(true);
+    QVERIFY(arrow->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    arrow->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicked.count(), 1);
+}
+
+void TestAccessibility::arrangementButtonsBelongToTheirFrame()
+{
+    Program p;
+    QAccessibleInterface *frame = accessible(p.parametry.findChild<QWidget *>("RGUlozenie"));
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Sposób ułożenia kształtów"));
+    QCOMPARE(childNames(frame), QStringList({ "Linia", "Domino", "Losowo" }));
+    QAccessibleInterface *linia = frame->child(0);
+    QCOMPARE(linia->role(), QAccessible::RadioButton);
+    p.options.check(O::RBLinia);
+    QVERIFY(linia->state().checked);
+    p.options.check(O::RBDomino);
+    QVERIFY(!linia->state().checked);
+    QCOMPARE(linia->parent()->object(), frame->object());
+    QVERIFY(!childNames(accessible(&p.parametry)).contains("Linia"));
+    // Still children of the window, in the group of their own.
+    QCOMPARE(linia->object()->parent(), &p.parametry);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -5,7 +5,7 @@
 // test: "soundprobe clip NAME | file PATH | beep [DELAY_MS] [HOLD_MS]".
 // Prints the wall-clock millisecond at which the play call was made, then
 // keeps the event loop running while the sound plays.
-#include "platform/qtsoundoutput.h"
+#include "platform/modulesoundoutput.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -27,7 +27,11 @@ int main(int argc, char *argv[])
     const int delay = args.value(next, QStringLiteral("500")).toInt();
     const int hold = args.value(next + 1, QStringLiteral("3500")).toInt();
 
-    QtSoundOutput sound;
+    // The program's sound layer as the program has it: the sound module,
+    // loaded before the first sound as the program loads it after its first
+    // paint.
+    ModuleSoundOutput sound(ModuleSoundOutput::pluginLoader(QStringLiteral(WELMORA_SOUND_MODULE_PATH)));
+    sound.load();
     QTimer::singleShot(delay, &app, [&] {
         std::printf("play-at %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         std::fflush(stdout);

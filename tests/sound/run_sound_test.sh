@@ -25,7 +25,8 @@ fail() {
 export QT_QPA_PLATFORM=offscreen
 pulse_start
 
-# 1. The clip plays and is heard.
+# 1. The clip plays and is heard once. It is asked for 200 ms after start,
+#    before anything loaded the sound module: the module loads on the spot.
 recording=$pulse_dir/clip.raw
 recorder_start "$recording"
 sleep 0.3

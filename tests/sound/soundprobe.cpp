@@ -27,11 +27,11 @@ int main(int argc, char *argv[])
     const int delay = args.value(next, QStringLiteral("500")).toInt();
     const int hold = args.value(next + 1, QStringLiteral("3500")).toInt();
 
-    // The program's sound layer as the program has it: the sound module,
-    // loaded before the first sound as the program loads it after its first
-    // paint.
+    // The program's sound layer as the program has it, the sound module not
+    // yet loaded: the sound comes in the first second, as if asked for
+    // before the program's load after its first paint, and must load the
+    // module on the spot and be heard once.
     ModuleSoundOutput sound(ModuleSoundOutput::pluginLoader(QStringLiteral(WELMORA_SOUND_MODULE_PATH)));
-    sound.load();
     QTimer::singleShot(delay, &app, [&] {
         std::printf("play-at %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         std::fflush(stdout);

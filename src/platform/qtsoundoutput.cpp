@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QAudioDevice>
-#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -103,11 +102,8 @@ const DecodedSound &QtSoundOutput::bell()
 
 void QtSoundOutput::play(PcmPlayer *voice, const DecodedSound &sound)
 {
-    QElapsedTimer t; t.start();
     if (!voice->play(sound))
         reportSilence();
-    if (qEnvironmentVariableIsSet("WELMORA_SOUND_TIMING"))
-        std::fprintf(stderr, "play took %lld ms\n", (long long)t.elapsed());
 }
 
 void QtSoundOutput::reportSilence()

@@ -48,13 +48,15 @@ recording=$pulse_dir/exercises.raw
 events=$pulse_dir/events.txt
 feed=$pulse_dir/reference.fifo
 : >"$events"
+start=$(now_ms)
+recorder_start "$recording"
+# Opened after the recorder started, so that only this shell holds the
+# pipe's writing end and pacat sees its end.
 mkfifo "$feed"
 pacat --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 <"$feed" &
 reference_pid=$!
 exec 3>"$feed"
-start=$(now_ms)
-recorder_start "$recording"
-sleep 1
+sleep 2
 for kind in "${!file_of[@]}"; do
     sox "${file_of[$kind]}" -t raw -r 44100 -e signed-integer -b 16 -c 2 "$pulse_dir/$kind.raw"
     echo "reference $kind $(now_ms) ${file_of[$kind]}" >>"$events"

@@ -12,7 +12,8 @@
 // from the program's delay for sounds of the same KIND. Every program
 // request must be heard once, whole (first to last loud sample within 10 %
 // of the decoded file's), starting at most MAX_DELAY_MS (100) after the
-// request, and nothing else may sound before the next request.
+// request, and nothing else may sound before the next request. (For a
+// sound shorter than 150 ms, within 15 ms instead of 10 %.)
 // Prints one line per request and per kind the median and worst delay;
 // exits 1 when a sound breaks the rule.
 #include "platform/decodedsound.h"
@@ -135,7 +136,9 @@ int main(int argc, char *argv[])
     bool ok = true;
 
     // The listening path's delay, per kind, from the references. A
-    // reference stands alone in the recording, with silence around it.
+    // reference stands alone in the recording, with three seconds of
+    // silence around it; the recording's start may lag START_MS by more
+    // than a second.
     QMap<QString, double> path;
     for (size_t i = 0; i < events.size(); ++i) {
         const Event &e = events[i];
@@ -143,8 +146,8 @@ int main(int argc, char *argv[])
             continue;
         double to = toRecording(e.wallMs) + expected.value(e.file) + 1500;
         if (i + 1 < events.size())
-            to = std::min(to, toRecording(events[i + 1].wallMs) - 300);
-        const auto span = loudSpan(samples, frames, 2, Rate, toRecording(e.wallMs) - 300, to);
+            to = std::min(to, toRecording(events[i + 1].wallMs) - 2500);
+        const auto span = loudSpan(samples, frames, 2, Rate, toRecording(e.wallMs) - 2500, to);
         if (!span) {
             std::printf("FAIL reference %s: paplay was not heard\n", qPrintable(e.kind));
             ok = false;
@@ -181,7 +184,9 @@ int main(int argc, char *argv[])
         const double delay = toWall(span->onsetMs) - e.wallMs - own;
         const double want = expected.value(e.file);
         delays[e.kind].push_back(delay);
-        const bool whole = std::abs(span->length() - want) <= 0.1 * want;
+        // 10 %, but never finer than the servers' 10 ms blocks allow: the
+        // bell lasts 113 ms.
+        const bool whole = std::abs(span->length() - want) <= std::max(0.1 * want, 15.0);
         const bool onTime = delay <= maxDelay;
         std::printf("%s %-18s #%d: delay %6.1f ms, heard %6.1f ms of %6.1f\n",
                     whole && onTime ? "ok  " : "FAIL", qPrintable(e.kind), n, delay, span->length(), want);

@@ -9,13 +9,15 @@
 # Every Debian package the project needs is listed here and nowhere else.
 
 BUILD_PACKAGES := cmake make g++ pkg-config \
-                  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n \
+                  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libsndfile1-dev \
                   libgl-dev \
                   libx11-dev libxdamage-dev
-RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop \
-                  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
+RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop
+# The sound tests run both servers of Debian's desktops: the PulseAudio
+# daemon, and PipeWire with its PulseAudio server (on a private D-Bus).
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pulseaudio pulseaudio-utils sox \
+                  pipewire pipewire-pulse wireplumber dbus-daemon \
                   desktop-file-utils appstream reuse \
                   openbox icewm weston qt6-wayland \
                   dbus at-spi2-core python3-pyatspi procps

@@ -5,14 +5,19 @@
 // the clip names and the seeded generator.
 #include "platform/frameplacement.h"
 #include "platform/platform.h"
+#include "platform/decodedsound.h"
 #include "platform/shapewidget.h"
 #include "platform/soundoutput.h"
+#include "platform/soundtheme.h"
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestPlatform : public QObject
@@ -38,6 +43,10 @@ private slots:
     void clipNamesAreFoundWithoutRegardToCase_data();
     void clipNamesAreFoundWithoutRegardToCase();
     void clipResourcesAreStereo16BitPcmAt44100();
+    void soundsDecodeToTheirWholeLength_data();
+    void soundsDecodeToTheirWholeLength();
+    void soundThemeEventFollowsDataDirsAndInheritance_data();
+    void soundThemeEventFollowsDataDirsAndInheritance();
 
     void randomIsUniformBelowNAndRepeatsForASeed();
     void qtsOwnTextsArePolish();
@@ -292,6 +301,85 @@ void TestPlatform::qtsOwnTextsArePolish()
     installPolishTranslation();
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Tak"));
+}
+
+void TestPlatform::soundsDecodeToTheirWholeLength_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("fromMemory");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<qint64>("frames");
+    // A clip from the resources (WAV), and the sound theme's Ogg Vorbis
+    // files that the program plays as the fanfare and the beep.
+    QTest::newRow("clip") << ":/sounds/oklaski.wav" << true << 44100 << qint64(103913);
+    QTest::newRow("fanfare") << "/usr/share/sounds/freedesktop/stereo/complete.oga" << false << 44100 << qint64(48022);
+    QTest::newRow("bell") << "/usr/share/sounds/freedesktop/stereo/bell.oga" << false << 44100 << qint64(6151);
+    QTest::newRow("missing") << "/nonexistent/welmora.oga" << false << 0 << qint64(0);
+}
+
+void TestPlatform::soundsDecodeToTheirWholeLength()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, fromMemory);
+    QFETCH(int, rate);
+    QFETCH(qint64, frames);
+    DecodedSound sound;
+    if (fromMemory) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        sound = DecodedSound::fromData(file.readAll());
+    } else {
+        sound = DecodedSound::fromFile(path);
+    }
+    QCOMPARE(sound.isValid(), frames > 0);
+    if (!frames)
+        return;
+    QCOMPARE(sound.format().sampleRate(), rate);
+    QCOMPARE(sound.format().channelCount(), 2);
+    QCOMPARE(sound.format().sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(sound.pcm().size(), frames * 4);
+}
+
+void TestPlatform::soundThemeEventFollowsDataDirsAndInheritance_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("expected"); // relative to the test's folder, or empty
+    // Folders: home/ (first data dir) and usr/ (second). home has the theme
+    // "child" inheriting "parent"; usr has "parent", "freedesktop", and a
+    // theme that silences the bell.
+    QTest::newRow("own theme first") << "child" << "home/sounds/child/stereo/bell.oga";
+    QTest::newRow("inherited") << "parent" << "usr/sounds/parent/stereo/bell.ogg";
+    QTest::newRow("unknown theme falls back to freedesktop") << "nosuch" << "usr/sounds/freedesktop/stereo/bell.oga";
+    QTest::newRow("disabled") << "quiet" << "";
+}
+
+void TestPlatform::soundThemeEventFollowsDataDirsAndInheritance()
+{
+    QFETCH(QString, theme);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto touch = [&](const QString &relative, const QByteArray &content = "x") {
+        const QString path = dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    touch(QStringLiteral("home/sounds/child/index.theme"), "[Sound Theme]\nName=Child\nInherits=parent\n");
+    touch(QStringLiteral("home/sounds/child/stereo/bell.oga"));
+    touch(QStringLiteral("usr/sounds/parent/stereo/bell.ogg"));
+    touch(QStringLiteral("usr/sounds/freedesktop/stereo/bell.oga"));
+    touch(QStringLiteral("usr/sounds/quiet/stereo/bell.disabled"));
+    const QStringList dataDirs { dir.filePath(QStringLiteral("home")), dir.filePath(QStringLiteral("usr")) };
+    const QString found = SoundTheme::eventFile(QStringLiteral("bell"), theme, dataDirs);
+    QCOMPARE(found, expected.isEmpty() ? QString() : dir.filePath(expected));
+    // The child's own file wins; without it the parent's is found.
+    if (theme == QLatin1String("child")) {
+        QFile::remove(dir.filePath(QStringLiteral("home/sounds/child/stereo/bell.oga")));
+        QCOMPARE(SoundTheme::eventFile(QStringLiteral("bell"), theme, dataDirs),
+                 dir.filePath(QStringLiteral("usr/sounds/parent/stereo/bell.ogg")));
+    }
 }
 
 QTEST_MAIN(TestPlatform)

@@ -3,79 +3,149 @@
 
 #include "qtsoundoutput.h"
 
+#include "fanfare.h"
+#include "pcmplayer.h"
+#include "soundtheme.h"
+
 #include <QApplication>
-#include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QSoundEffect>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTimer>
-#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's audio back end warns on its own, without a category, when it finds
+// no sound server, and its categories warn on every sound that cannot be
+// opened; the one line of reportSilence() says all of that. Every other
+// message goes on to the handler before.
+void quietAudioHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool audio = QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("qt.multimedia"))
+        || message.startsWith(QLatin1String("PulseAudioService:"));
+    if (audio && type == QtWarningMsg)
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
+} // namespace
 
 QtSoundOutput::QtSoundOutput(QObject *parent)
     : QObject(parent)
+    , m_voice(new PcmPlayer(this))
+    , m_beepVoice(new PcmPlayer(this))
 {
-    // The clips are loaded once the program has shown its window: opening
-    // the sound server and decoding them would otherwise delay the start,
-    // and no clip is asked for in the first half second. A clip asked for
-    // sooner is loaded on the spot.
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(quietAudioHandler);
+    // Everything is decoded once the program has shown its window: the
+    // first sound is asked for well after that, and decoding (a few
+    // milliseconds) would otherwise delay the start. A sound asked for
+    // sooner is decoded on the spot.
     QTimer::singleShot(500, this, [this] {
-        for (const QString &clip : { Clips::DobrzeBrawo, Clips::Oklaski, Clips::SprobujJeszczeRaz })
-            effect(clip);
+        for (const QString &name : { Clips::DobrzeBrawo, Clips::Oklaski, Clips::SprobujJeszczeRaz })
+            clip(name);
+        file(fanfarePath());
+        bell();
+        // Connects to the sound server now rather than at the first sound.
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            reportSilence();
     });
 }
 
 QtSoundOutput::~QtSoundOutput() = default;
 
-QSoundEffect *QtSoundOutput::effect(const QString &name)
+const DecodedSound &QtSoundOutput::clip(const QString &key)
 {
-    const QString key = name.toLower();
-    if (QSoundEffect *existing = m_effects.value(key))
-        return existing;
-    const QString path = Clips::resourcePath(key);
-    if (path.isEmpty())
-        return nullptr;
-    auto *fx = new QSoundEffect(this);
-    fx->setSource(QUrl(QStringLiteral("qrc") + path));
-    m_effects.insert(key, fx);
-    return fx;
+    auto it = m_clips.find(key);
+    if (it == m_clips.end()) {
+        const QString path = Clips::resourcePath(key);
+        QFile resource(path);
+        DecodedSound sound;
+        if (!path.isEmpty() && resource.open(QIODevice::ReadOnly))
+            sound = DecodedSound::fromData(resource.readAll());
+        it = m_clips.insert(key, sound);
+    }
+    return it.value();
 }
 
-void QtSoundOutput::stopAll()
+const DecodedSound &QtSoundOutput::file(const QString &path)
 {
-    for (QSoundEffect *fx : std::as_const(m_effects))
-        fx->stop();
-    if (m_player)
-        m_player->stop();
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        static const DecodedSound none;
+        return none;
+    }
+    if (path != m_filePath || info.lastModified() != m_fileModified || info.size() != m_fileSize) {
+        m_file = DecodedSound::fromFile(path);
+        m_filePath = path;
+        m_fileModified = info.lastModified();
+        m_fileSize = info.size();
+    }
+    return m_file;
+}
+
+const DecodedSound &QtSoundOutput::bell()
+{
+    if (!m_bellLooked) {
+        m_bellLooked = true;
+        const QString path = SoundTheme::eventFile(QStringLiteral("bell"));
+        if (!path.isEmpty())
+            m_bell = DecodedSound::fromFile(path);
+    }
+    return m_bell;
+}
+
+void QtSoundOutput::play(PcmPlayer *voice, const DecodedSound &sound)
+{
+    if (!voice->play(sound))
+        reportSilence();
+}
+
+void QtSoundOutput::reportSilence()
+{
+    if (m_silenceReported)
+        return;
+    m_silenceReported = true;
+    std::fprintf(stderr, "welmora: no sound server answers; the program plays without sound\n");
 }
 
 void QtSoundOutput::playClip(const QString &name)
 {
-    stopAll();
-    QSoundEffect *fx = effect(name);
-    if (!fx || fx->status() == QSoundEffect::Error) {
+    const DecodedSound &sound = clip(name.toLower());
+    if (!sound.isValid()) {
+        m_voice->stop();
         beep();
         return;
     }
-    fx->play();
+    play(m_voice, sound);
 }
 
 void QtSoundOutput::playFile(const QString &path)
 {
-    stopAll();
-    if (!QFileInfo(path).isFile()) {
+    const DecodedSound &sound = file(path);
+    if (!sound.isValid()) {
+        m_voice->stop();
         beep();
         return;
     }
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_audioOutput = new QAudioOutput(this);
-        m_player->setAudioOutput(m_audioOutput);
-    }
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->play();
+    play(m_voice, sound);
 }
 
 void QtSoundOutput::beep()
 {
-    QApplication::beep();
+    const DecodedSound &sound = bell();
+    if (!sound.isValid()) {
+        // No sound theme on this system: the X server's bell.
+        QApplication::beep();
+        return;
+    }
+    play(m_beepVoice, sound);
 }

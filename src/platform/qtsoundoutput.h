@@ -3,18 +3,21 @@
 
 #pragma once
 
+#include "decodedsound.h"
 #include "soundoutput.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QSoundEffect;
+class PcmPlayer;
 
-// Sound through QtMultimedia: one preloaded QSoundEffect per clip, so a clip
-// starts at once, and a media player for system sound files. Without an
-// audio device everything stays silent.
+// Sound through QtMultimedia's audio sink. Every sound is decoded once into
+// memory (the clips, the fanfare file, the sound theme's bell) and played
+// from there, so a sound reaches the server within milliseconds of its
+// request, every time. Clips and files share one voice, so a new one stops
+// the one playing; the beep has a voice of its own. Without a sound server
+// everything stays silent, with one line on stderr for the whole run.
 class QtSoundOutput : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -28,10 +31,24 @@ public:
     void beep() override;
 
 private:
-    void stopAll();
-    QSoundEffect *effect(const QString &name);
+    const DecodedSound &clip(const QString &key);
+    const DecodedSound &file(const QString &path);
+    const DecodedSound &bell();
+    void play(PcmPlayer *voice, const DecodedSound &sound);
+    // Tells once per run that there is no sound.
+    void reportSilence();
 
-    QHash<QString, QSoundEffect *> m_effects;
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_audioOutput = nullptr;
+    PcmPlayer *m_voice = nullptr;
+    PcmPlayer *m_beepVoice = nullptr;
+    QHash<QString, DecodedSound> m_clips;
+
+    // The last file played, kept decoded until its path or contents change.
+    QString m_filePath;
+    QDateTime m_fileModified;
+    qint64 m_fileSize = -1;
+    DecodedSound m_file;
+
+    bool m_bellLooked = false;
+    DecodedSound m_bell;
+    bool m_silenceReported = false;
 };

@@ -188,11 +188,7 @@ window_gone "$about" 3000 || fail "OK did not close the about window"
 
 # --- the end -----------------------------------------------------------------------
 "$xclose" --wm "$main" || fail "could not ask the window manager to close the main window"
-deadline=$(( $(now_ms) + 10000 ))
-while alive "$app_pid" && (( $(now_ms) < deadline )); do sleep 0.1; done
-alive "$app_pid" && fail "the program still runs 10 s after its window was closed"
-rc=0
-wait "$app_pid" || rc=$?
+await_exit "$app_pid" 10000 || fail "the program still runs 10 s after its window was closed"
 app_pid=
-(( rc == 0 )) || fail "exit code $rc after closing the main window"
+(( EXIT_CODE == 0 )) || fail "exit code $EXIT_CODE after closing the main window"
 echo "PASS [$name]: closed with exit code 0"

@@ -12,9 +12,8 @@
 # the screen (the compositor's protocol log shows the title set and content
 # committed; weston-screenshooter takes a picture of the output), that it is
 # still running after a few seconds, and that its error output holds no flood
-# of warnings. Weston's headless back end has no input devices and Debian's
-# weston carries no test plugin to make some, so the menus cannot be
-# clicked here; the X tests drive them.
+# of warnings. Weston's headless back end has no input devices, so the menus
+# are driven by run_wayland_dialogs_test.sh, under weston's X11 back end.
 # Leaves e2e_wayland.png in the working directory.
 set -euo pipefail
 
@@ -32,6 +31,8 @@ app_pid=
 
 # shellcheck source=xserver.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+# shellcheck source=weston.sh
+source "$(dirname "${BASH_SOURCE[0]}")/weston.sh"
 
 fail() {
     echo "FAIL [$name]: $*" >&2
@@ -57,20 +58,9 @@ for tool in weston weston-debug weston-screenshooter; do
 done
 
 # A private runtime dir and socket: nothing of a desktop session is used.
-export XDG_RUNTIME_DIR=$workdir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export WAYLAND_DISPLAY=welmora-test-$$
 unset DISPLAY
-weston --backend=headless-backend.so --use-pixman --width=1366 --height=768 \
-       --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug --no-config \
-       >"$workdir/weston.log" 2>&1 &
-weston_pid=$!
-deadline=$(( $(now_ms) + 10000 ))
-until [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; do
-    alive "$weston_pid" || fail "weston ended at start"
-    (( $(now_ms) < deadline )) || fail "weston did not open its socket within 10 s"
-    sleep 0.05
-done
+start_private_weston headless "$workdir" || { weston_pid=${WESTON_PID:-}; fail "no compositor"; }
+weston_pid=$WESTON_PID
 
 # The compositor's own record of what its clients say.
 weston-debug proto >"$workdir/proto.log" 2>&1 &

@@ -42,6 +42,16 @@ stop_process() {
     wait "$pid" 2>/dev/null || true
 }
 
+# Waits at most $2 ms for the process $1, which this shell started, to end,
+# and sets EXIT_CODE to its exit code; non-zero if it still runs.
+await_exit() {
+    local deadline=$(( $(now_ms) + $2 ))
+    while alive "$1" && (( $(now_ms) < deadline )); do sleep 0.1; done
+    alive "$1" && return 1
+    EXIT_CODE=0
+    wait "$1" || EXIT_CODE=$?
+}
+
 start_private_xvfb() {
     local size=$1 workdir=$2 cookie line display=
     XVFB_PID=

@@ -1,47 +1,88 @@
 # SPDX-FileCopyrightText: 2026 The Welmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the sound test and the latency bench: a PulseAudio server of
-# our own with one null sink, in a private runtime folder, and a recorder
-# on the sink's monitor. Everything is stopped by its own pid.
+# Sourced by the sound tests and the latency bench: a sound server of our
+# own with one null sink, in a private runtime folder, and a recorder on the
+# sink's monitor. The server is the PulseAudio daemon or PipeWire with
+# WirePlumber and pipewire-pulse (what Debian's desktops run); clients speak
+# the PulseAudio protocol to either. Everything is stopped by its own pid.
 
 pulse_dir=
 pulse_pid=
 recorder_pid=
+silence_pid=
+# PipeWire's other processes, and the private session bus WirePlumber wants.
+pipewire_pids=()
+dbus_pid=
 
 # Starts the server; waits at most 10 s for it to answer. The sink's monitor
 # is also offered as an ordinary source, welmora_capture, for recorders
 # that list no monitors (Qt's).
+#   pulse_start [pulseaudio|pipewire]
 pulse_start() {
+    local kind=${1:-pulseaudio}
     pulse_dir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-pulse.XXXXXX")
     mkdir -p "$pulse_dir/run" "$pulse_dir/home"
     chmod 700 "$pulse_dir/run"
     export XDG_RUNTIME_DIR=$pulse_dir/run
     export HOME=$pulse_dir/home
     export PULSE_SERVER=unix:$pulse_dir/run/pulse/native
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-        -L "module-null-sink sink_name=welmora_null" \
-        -L "module-native-protocol-unix" \
-        -L "module-always-sink" \
-        -L "module-remap-source master=welmora_null.monitor source_name=welmora_capture" \
-        >"$pulse_dir/server.log" 2>&1 &
-    pulse_pid=$!
+    if [[ $kind == pipewire ]]; then
+        pipewire_start || return 1
+    else
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+            -L "module-null-sink sink_name=welmora_null" \
+            -L "module-native-protocol-unix" \
+            -L "module-always-sink" \
+            >"$pulse_dir/server.log" 2>&1 &
+        pulse_pid=$!
+    fi
     local deadline=$((SECONDS + 10))
     until pactl info >/dev/null 2>&1; do
         if ! kill -0 "$pulse_pid" 2>/dev/null || ((SECONDS >= deadline)); then
-            echo "PulseAudio did not start:" >&2
-            cat "$pulse_dir/server.log" >&2
+            echo "$kind did not start:" >&2
+            cat "$pulse_dir"/*.log >&2
             return 1
         fi
         sleep 0.1
     done
+    if [[ $kind == pipewire ]]; then
+        pactl load-module module-null-sink sink_name=welmora_null >/dev/null || return 1
+    fi
+    pactl load-module module-remap-source master=welmora_null.monitor source_name=welmora_capture >/dev/null || return 1
     pactl set-default-sink welmora_null
+}
+
+# PipeWire, its session manager and its PulseAudio server, on a session bus
+# of their own: WirePlumber looks for one, and a test machine has none.
+pipewire_start() {
+    local bus
+    bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) || return 1
+    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+    dbus_pid=${bus##*$'\n'}
+    pipewire >"$pulse_dir/pipewire.log" 2>&1 &
+    pipewire_pids+=($!)
+    # WirePlumber needs PipeWire's socket; pipewire-pulse is the server
+    # whose readiness pulse_start waits for.
+    local deadline=$((SECONDS + 10))
+    until [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]] || ((SECONDS >= deadline)); do sleep 0.05; done
+    wireplumber >"$pulse_dir/wireplumber.log" 2>&1 &
+    pipewire_pids+=($!)
+    pipewire-pulse >"$pulse_dir/pipewire-pulse.log" 2>&1 &
+    pulse_pid=$!
+}
+
+# Plays silence into the null sink until stopped, so the sink never
+# suspends and a recording of its monitor keeps true time.
+silence_start() {
+    pacat --raw --format=s16le --rate=44100 --channels=2 </dev/zero &
+    silence_pid=$!
 }
 
 # Records the null sink's monitor as raw 16-bit stereo at 44 100 Hz.
 recorder_start() {
     parec --device=welmora_null.monitor --raw --format=s16le --channels=2 --rate=44100 \
-        --latency-msec=10 >"$1" &
+        --latency-msec=20 >"$1" &
     recorder_pid=$!
 }
 
@@ -53,13 +94,22 @@ recorder_stop() {
     fi
 }
 
-pulse_stop() {
+# Stops the server and everything started with it, keeping the folder.
+pulse_stop_server() {
     recorder_stop
-    if [[ -n $pulse_pid ]]; then
-        kill "$pulse_pid" 2>/dev/null || true
-        wait "$pulse_pid" 2>/dev/null || true
-        pulse_pid=
-    fi
+    local pid
+    for pid in $silence_pid $pulse_pid "${pipewire_pids[@]}" $dbus_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    silence_pid=
+    pulse_pid=
+    pipewire_pids=()
+    dbus_pid=
+}
+
+pulse_stop() {
+    pulse_stop_server
     [[ -n $pulse_dir ]] && rm -rf "$pulse_dir"
     pulse_dir=
 }

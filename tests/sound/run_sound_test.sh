@@ -2,43 +2,87 @@
 # SPDX-FileCopyrightText: 2026 The Welmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The real sound layer against a real sound server: a clip must really
-# sound, for about as long as it lasts; a missing file and a server that
+# The real sound layer against a real sound server, the PulseAudio daemon
+# or PipeWire: every sound an exercise plays must be heard once, whole and
+# on time, six times over in one process; a missing file and a server that
 # goes away must leave the program running and ending normally.
 #
-# usage: run_sound_test.sh SOUNDPROBE CLIP_WAV
+# usage: run_sound_test.sh pulseaudio|pipewire SOUNDPROBE SOUNDCHECK SOUNDS_DIR
 set -euo pipefail
 
-[[ $# -eq 2 ]] || { echo "usage: $0 SOUNDPROBE CLIP_WAV" >&2; exit 2; }
-probe=$1
-clip=$2
+[[ $# -eq 4 ]] || { echo "usage: $0 pulseaudio|pipewire SOUNDPROBE SOUNDCHECK SOUNDS_DIR" >&2; exit 2; }
+server=$1
+probe=$2
+check=$3
+sounds=$4
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=pulse.sh
 source "$here/pulse.sh"
 trap pulse_stop EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL [$server]: $*" >&2
     exit 1
 }
+now_ms() { date +%s%3N; }
+
+# What the program plays for each kind of request: its clips, the sound
+# theme's fanfare and bell.
+theme=/usr/share/sounds/freedesktop/stereo
+fanfare=$theme/complete.oga
+declare -A file_of=(
+    [beep]=$theme/bell.oga
+    [fanfare]=$fanfare
+    [sprobujjeszczeraz]=$sounds/sprobujjeszczeraz.wav
+    [dobrzebrawo]=$sounds/dobrzebrawo.wav
+    [oklaski]=$sounds/oklaski.wav
+)
 
 export QT_QPA_PLATFORM=offscreen
-pulse_start
+pulse_start "$server" || fail "no $server server"
+silence_start
 
-# 1. The clip plays and is heard once. It is asked for 200 ms after start,
-#    before anything loaded the sound module: the module loads on the spot.
-recording=$pulse_dir/clip.raw
+# 1. Every sound of six exercises' worth, in one process, each heard once,
+#    whole, and within 100 ms of its request. Each file is first played
+#    alone by a pacat already connected with a small latency, fed the
+#    decoded file at the moment of the request: its delay is the listening
+#    path's own (server, recorder), taken off the program's.
+recording=$pulse_dir/exercises.raw
+events=$pulse_dir/events.txt
+feed=$pulse_dir/reference.fifo
+: >"$events"
+start=$(now_ms)
 recorder_start "$recording"
-sleep 0.3
-timeout 20 "$probe" clip dobrzebrawo 200 2500 >"$pulse_dir/probe.log" 2>&1 || fail "the probe ended badly: $(cat "$pulse_dir/probe.log")"
+# Opened after the recorder started, so that only this shell holds the
+# pipe's writing end and pacat sees its end.
+mkfifo "$feed"
+pacat --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 <"$feed" &
+reference_pid=$!
+exec 3>"$feed"
+sleep 2
+for kind in "${!file_of[@]}"; do
+    sox "${file_of[$kind]}" -t raw -r 44100 -e signed-integer -b 16 -c 2 "$pulse_dir/$kind.raw"
+    echo "reference $kind $(now_ms) ${file_of[$kind]}" >>"$events"
+    cat "$pulse_dir/$kind.raw" >&3
+    sleep 3
+done
+exec 3>&-
+wait "$reference_pid" || true
+timeout 120 "$probe" exercises 6 "$fanfare" >"$pulse_dir/probe.out" 2>"$pulse_dir/probe.err" \
+    || fail "the probe ended with $?: $(cat "$pulse_dir/probe.err")"
+[[ -s $pulse_dir/probe.err ]] && fail "the probe wrote to stderr: $(cat "$pulse_dir/probe.err")"
+while read -r _ kind ms; do
+    echo "program $kind $ms ${file_of[$kind]}" >>"$events"
+done < <(grep '^request ' "$pulse_dir/probe.out")
+sleep 0.5
 recorder_stop
-level=$(peak "$recording")
-span=$(sound_span "$recording")
-length=$(soxi -D "$clip")
-echo "clip: peak $level, heard for $span s of a $length s clip"
-awk -v p="$level" 'BEGIN { exit !(p > 0.05) }' || fail "the recording is silent (peak $level)"
-awk -v s="$span" -v l="$length" 'BEGIN { exit !(s > 0.6 * l && s < 1.3 * l) }' \
-    || fail "heard for $span s, the clip lasts $length s"
+echo "$server: $(grep -c "^program" "$events") sounds asked for; recorded $(( $(stat -c %s "$recording") / 176400 )) s in $(( ($(now_ms) - start) / 1000 )) s"
+if ! "$check" "$recording" "$start" "$events"; then
+    # Kept beside the test's output for a look: sox -t raw -r 44100 -e signed -b 16 -c 2 ...
+    cp "$recording" "$PWD/sound-$server.raw"
+    cp "$events" "$PWD/sound-$server-events.txt"
+    fail "not every sound was heard once, whole and on time (recording kept as sound-$server.raw)"
+fi
 
 # 2. A missing file: the default beep in its place, no crash, a normal end.
 timeout 20 "$probe" file /nonexistent/welmora-missing.wav 100 300 >"$pulse_dir/missing.log" 2>&1 \
@@ -48,12 +92,9 @@ timeout 20 "$probe" file /nonexistent/welmora-missing.wav 100 300 >"$pulse_dir/m
 timeout 20 "$probe" clip oklaski 100 1500 >"$pulse_dir/gone.log" 2>&1 &
 probe_pid=$!
 sleep 0.4
-kill "$pulse_pid"
-wait "$pulse_pid" 2>/dev/null || true
-pulse_pid=
+pulse_stop_server
 if wait "$probe_pid"; then
     echo "server gone: the probe ended normally"
 else
     fail "with the server gone the probe ended with $? ($(cat "$pulse_dir/gone.log"))"
 fi
-

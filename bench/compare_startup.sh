@@ -11,8 +11,9 @@
 #             painted: the last change to the window's contents after which
 #             it stays still for 300 ms (for Welmora, the first exercise
 #             drawn); goal Welmora / floor <= 1.10
-#   memory    resident set (VmRSS) 1.5 s after launch; goal Welmora <= the
-#             floor + 10 MiB
+#   memory    resident set (VmRSS) 1.5 s after launch, the sound module
+#             loaded by then; goal Welmora <= the floor + 8 MiB (the ratio
+#             Welmora / floor is printed beside it)
 # and, for reference, the time to the map alone and the CPU time the process
 # has used 1.5 s after launch (its threads' run time from
 # /proc/PID/task/*/schedstat), which a busy machine disturbs much less than
@@ -34,8 +35,10 @@ readonly WINDOW_TIMEOUT_MS=20000
 readonly QUIET_MS=300
 readonly RSS_AFTER_US=1500000
 readonly EXIT_WAIT_TENTHS=100
+# A busy machine can keep the waiter from connecting for seconds.
+readonly READY_WAIT_TENTHS=100
 readonly RATIO_GOAL=1.10
-readonly RSS_GOAL_KIB=$(( 10 * 1024 ))
+readonly RSS_GOAL_KIB=$(( 8 * 1024 ))
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(dirname "$here")
@@ -120,7 +123,7 @@ measure() {
     for (( tries = 1; tries <= 5; ++tries )); do
         "$xwaitpaint" "$title" "$WINDOW_TIMEOUT_MS" "$QUIET_MS" >"$workdir/waiter.out" 2>"$workdir/waiter.err" &
         waiter_pid=$!
-        for (( i = 0; i < 200; ++i )); do
+        for (( i = 0; i < READY_WAIT_TENTHS * 10; ++i )); do
             [[ $(head -n1 "$workdir/waiter.out") == ready ]] && break
             alive "$waiter_pid" || break
             sleep 0.01
@@ -207,6 +210,7 @@ ratio=$(awk -v w="$w_start_med" -v f="$f_start_med" 'BEGIN { printf "%.2f", w / 
 map_ratio=$(awk -v w="$w_map_med" -v f="$f_map_med" 'BEGIN { printf "%.2f", w / f }')
 cpu_ratio=$(awk -v w="$w_cpu_med" -v f="$f_cpu_med" 'BEGIN { printf "%.2f", w / f }')
 rss_diff=$(( w_rss_med - f_rss_med ))
+rss_ratio=$(awk -v w="$w_rss_med" -v f="$f_rss_med" 'BEGIN { printf "%.2f", w / f }')
 verdict() { if "$@"; then echo "goal met"; else echo "GOAL MISSED"; fi; }
 ratio_ok() { awk -v r="$ratio" -v g="$RATIO_GOAL" 'BEGIN { exit !(r <= g) }'; }
 
@@ -219,6 +223,6 @@ printf '  CPU time in 1.5 s:   welmora %s ms, floor %s ms (ratio %s, for referen
     "$(ms "$w_cpu_med")" "$(ms "$f_cpu_med")" "$cpu_ratio"
 printf '  VmRSS after 1.5 s:   welmora %d KiB, floor %d KiB\n' "$w_rss_med" "$f_rss_med"
 printf 'start-up welmora/floor: %s (goal <= %s): %s\n' "$ratio" "$RATIO_GOAL" "$(verdict ratio_ok)"
-printf 'memory welmora - floor: %s MiB (goal <= 10 MiB): %s\n' \
-    "$(awk -v d="$rss_diff" 'BEGIN { printf "%.1f", d / 1024 }')" \
-    "$(verdict test "$rss_diff" -le "$RSS_GOAL_KIB")"
+printf 'memory welmora - floor: %s MiB, welmora/floor %s (goal <= floor + %d MiB): %s\n' \
+    "$(awk -v d="$rss_diff" 'BEGIN { printf "%.1f", d / 1024 }')" "$rss_ratio" \
+    $(( RSS_GOAL_KIB / 1024 )) "$(verdict test "$rss_diff" -le "$RSS_GOAL_KIB")"

@@ -3,8 +3,9 @@
 
 #include "about/u_oprogramie.h"
 #include "exercise/u_operacje.h"
+#include "platform/afterfirstpaint.h"
+#include "platform/modulesoundoutput.h"
 #include "platform/platform.h"
-#include "platform/qtsoundoutput.h"
 #include "platform/systemservices.h"
 #include "settings/optionset.h"
 #include "settings/u_parametry.h"
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     QtScreenInfo screen;
     SteadyTickClock clock;
     SeededRandom random;
-    QtSoundOutput sound;
+    ModuleSoundOutput sound(ModuleSoundOutput::pluginLoader(ModuleSoundOutput::installedModulePath()));
     const Platform platform { sound, screen, clock, random };
 
     OptionSet options;
@@ -35,5 +36,10 @@ int main(int argc, char *argv[])
     parametry.setExerciseWindow(&operacje);
 
     operacje.show();
+    // The sound libraries are many and take a while to load: they come in
+    // once the first exercise is on the screen, long before a child can have
+    // put two blocks together and typed a sum. A sound asked for sooner
+    // loads them on the spot.
+    runAfterFirstPaint(&operacje, 100, [&sound] { sound.load(); });
     return app.exec();
 }

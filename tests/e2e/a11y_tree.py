@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program's windows as a screen reader reads them, through AT-SPI.
 
-usage: a11y_tree.py check|dump PID
+usage: a11y_tree.py check|dump|play PID
 
   dump   prints the main window's tree at the start of an exercise
   check  reads the main window at the start, after the first block was put
          into the problem area, after the snap, after the merge and after the
          sum, presses the arrow with Return, then reads the settings and the
          about window; every reading is checked against the tables below.
+  play   the main window's part of check alone: one exercise played through
+         to the next one.
 
 The blocks are found and dragged by what the tree says of them: their names
 give their numbers and their extents say where to grab them.
@@ -371,6 +373,8 @@ def main():
         print(dump(main_window))
         return 0
     after_merge = main_check(app)
+    if mode == "play":
+        return 1 if failures else 0
     main_window = window(app, MAIN_TITLE)
     settings_check(app, main_window)
     about_check(app, main_window)

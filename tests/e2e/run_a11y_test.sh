@@ -7,12 +7,15 @@
 # program with Qt's accessibility switched on, and a pyatspi client that
 # reads the windows' trees and drives an exercise (a11y_tree.py).
 #
-# usage: run_a11y_test.sh WELMORA_BINARY check|dump
-#   check  the trees against the client's table; fails on any difference
-#   dump   prints the main window's tree at the start of an exercise
+# usage: run_a11y_test.sh WELMORA_BINARY check|dump|nosound
+#   check    the trees against the client's table; fails on any difference
+#   dump     prints the main window's tree at the start of an exercise
+#   nosound  a copy of the program without its sound module beside it plays
+#            an exercise to the reward and the next one: it must run as
+#            ever, load no sound library and say so in one line on stderr
 set -euo pipefail
 
-[[ $# -ge 2 ]] || { echo "usage: $0 WELMORA_BINARY check|dump" >&2; exit 2; }
+[[ $# -ge 2 ]] || { echo "usage: $0 WELMORA_BINARY check|dump|nosound" >&2; exit 2; }
 program=$1
 mode=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -84,9 +87,24 @@ export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
 export NO_AT_BRIDGE=0
+client_mode=$mode
+if [[ $mode == nosound ]]; then
+    # The program looks for its sound module beside itself only.
+    mkdir "$workdir/bin"
+    cp "$program" "$workdir/bin/welmora"
+    program=$workdir/bin/welmora
+    client_mode=play
+fi
 "$program" >"$program_log" 2>&1 &
 app_pid=$!
 
 # The system's python: a python of its own on PATH would not know pyatspi.
-/usr/bin/python3 "$here/a11y_tree.py" "$mode" "$app_pid" || fail "the accessibility client failed"
+/usr/bin/python3 "$here/a11y_tree.py" "$client_mode" "$app_pid" || fail "the accessibility client failed"
 alive "$app_pid" || fail "the program ended during the test"
+
+if [[ $mode == nosound ]]; then
+    ! grep -qi 'multimedia\|libpulse' "/proc/$app_pid/maps" || fail "sound libraries were loaded without the sound module"
+    sound_lines=$(grep -ci 'sound' "$program_log" || true)
+    (( sound_lines == 1 )) || fail "$sound_lines lines about sound on stderr, expected one"
+    echo "PASS [$name]: the exercise played to its reward and the next one, silent, with: $(grep -i sound "$program_log")"
+fi

@@ -6,8 +6,8 @@
 # looks at its control fields and files, unpacks it into a temporary root
 # with dpkg-deb -x, validates the installed desktop entry and AppStream
 # metadata there, and starts the installed program in a private Xvfb: its
-# "WelmoraPlus" window must show, and closing it must end the program with
-# exit code 0.
+# "WelmoraPlus" window must show, the program must load its installed sound
+# module, and closing it must end the program with exit code 0.
 #
 # usage: run_package_test.sh BUILD_DIR XWAITWIN XCLOSE
 set -euo pipefail
@@ -16,6 +16,7 @@ readonly TITLE=WelmoraPlus
 readonly SCREEN=1366x768
 readonly WINDOW_WAIT_S=20
 readonly EXIT_WAIT_S=10
+readonly MODULE_WAIT_MS=5000
 
 [[ $# -eq 3 ]] || { echo "usage: $0 BUILD_DIR XWAITWIN XCLOSE" >&2; exit 2; }
 build=$(cd "$1" && pwd)
@@ -77,7 +78,8 @@ echo "Depends: $depends"
 for wanted in sound-theme-freedesktop fonts-liberation; do
     grep -Eq "(^|, )$wanted(,|$| )" <<<"$depends" || fail "Depends lacks $wanted"
 done
-# Computed from the binary: the Qt libraries it links, with versions.
+# Computed from the binary and its sound module (Qt Multimedia is the
+# module's alone): the Qt libraries they link, with versions.
 for wanted in libqt6widgets6 libqt6multimedia6 libqt6gui6 libqt6core6 libc6; do
     grep -Eq "(^|, )$wanted \(>= [^)]+\)" <<<"$depends" \
         || fail "Depends lacks a versioned $wanted: were the dependencies computed from the binary?"
@@ -97,6 +99,11 @@ for path in usr/bin/welmora \
     [[ -f $root/$path ]] || fail "the package does not install /$path"
 done
 [[ -x $root/usr/bin/welmora ]] || fail "/usr/bin/welmora is not executable"
+# The sound module, in a private directory of the program's.
+mapfile -t modules < <(cd "$root" && find usr/lib -name libwelmora_sound.so -path '*/welmora/*')
+(( ${#modules[@]} == 1 )) || fail "expected one sound module in /usr/lib/.../welmora/, found ${#modules[@]}"
+module=${modules[0]}
+echo "Sound module: /$module"
 for size in 48 64 128 256; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/welmora.png
     [[ -f $icon ]] || fail "the package does not install the ${size} px icon"
@@ -106,6 +113,7 @@ done
 # Nothing of the build tree may leak in: no libraries, headers or tests.
 unexpected=$(cd "$root" && find . -type f \
     ! -path ./usr/bin/welmora \
+    ! -path "./$module" \
     ! -path ./usr/share/applications/welmora.desktop \
     ! -path './usr/share/metainfo/*' \
     ! -path './usr/share/icons/hicolor/*/apps/welmora.*' \
@@ -132,6 +140,14 @@ app_pid=$!
 await_window "$app_pid" "$workdir"
 read_geometry "$WINDOW"
 echo "Window $WINDOW: ${WIN_W}x${WIN_H} at ($WIN_X, $WIN_Y)"
+# Loaded once the window is painted, from the installed tree, not the build.
+deadline=$(( $(now_ms) + MODULE_WAIT_MS ))
+until grep -qF "$root/$module" "/proc/$app_pid/maps" 2>/dev/null; do
+    (( $(now_ms) < deadline )) || fail "the installed program did not load /$module"
+    sleep 0.05
+done
+! grep -q 'sound module' "$workdir/program.log" || fail "the program could not use its sound module"
+echo "The installed program loaded its installed sound module"
 close_and_expect_clean_exit "$xclose" "$WINDOW" "$app_pid" "$EXIT_WAIT_S"
 app_pid=
 echo "PASS [package]: $(basename "$deb") installs, validates, starts and closes with exit code 0"

@@ -8,7 +8,7 @@
 //   latencyprobe layer CLIP_NAME      through the program's sound layer
 //   latencyprobe paplay FILE          by starting paplay on the file
 // Prints the delay in milliseconds, or fails after 5 s of silence.
-#include "platform/qtsoundoutput.h"
+#include "platform/modulesoundoutput.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>
@@ -52,7 +52,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    QtSoundOutput sound;
+    // The program's sound layer as the program has it: the sound module,
+    // loaded before the first sound as the program loads it after its first
+    // paint.
+    ModuleSoundOutput sound(ModuleSoundOutput::pluginLoader(QStringLiteral(WELMORA_SOUND_MODULE_PATH)));
+    sound.load();
     QElapsedTimer sincePlay;
     bool playing = false;
     QObject::connect(input, &QIODevice::readyRead, &app, [&] {

@@ -43,7 +43,8 @@ pulse_start "$server" || fail "no $server server"
 silence_start
 
 # 1. Every sound of six exercises' worth, in one process, each heard once,
-#    whole, and within 100 ms of its request. Each file is first played
+#    whole, and within 100 ms of its request; then a reward asked for before
+#    the sound module was loaded. Each file is first played
 #    alone by a pacat already connected with a small latency, fed the
 #    decoded file at the moment of the request: its delay is the listening
 #    path's own (server, recorder), taken off the program's.
@@ -74,6 +75,15 @@ timeout 120 "$probe" exercises 6 "$fanfare" >"$pulse_dir/probe.out" 2>"$pulse_di
 while read -r _ kind ms; do
     echo "program $kind $ms ${file_of[$kind]}" >>"$events"
 done < <(grep '^request ' "$pulse_dir/probe.out")
+# A reward asked for in a program's first moments, before the sound module
+# was loaded: the module loads on the spot, and the reward is heard once,
+# whole and on time like the others.
+sleep 1
+timeout 20 "$probe" clip dobrzebrawo 300 2500 >"$pulse_dir/first.out" 2>"$pulse_dir/first.err" \
+    || fail "the probe of an early reward ended with $?: $(cat "$pulse_dir/first.err")"
+[[ -s $pulse_dir/first.err ]] && fail "the probe of an early reward wrote to stderr: $(cat "$pulse_dir/first.err")"
+read -r _ _ ms < <(grep '^request ' "$pulse_dir/first.out")
+echo "program dobrzebrawo $ms ${file_of[dobrzebrawo]}" >>"$events"
 sleep 0.5
 recorder_stop
 echo "$server: $(grep -c "^program" "$events") sounds asked for; recorded $(( $(stat -c %s "$recording") / 176400 )) s in $(( ($(now_ms) - start) / 1000 )) s"

@@ -10,8 +10,10 @@
 //       problem area, "sprobujjeszczeraz" after a wrong sum, the fanfare,
 //       then the two other rewards
 // Prints "request KIND MS" for every sound, MS the wall-clock millisecond
-// of the call, so the test can line requests up with its recording.
-#include "platform/qtsoundoutput.h"
+// of the call, so the test can line requests up with its recording. A single
+// sound comes before anything loaded the sound module, as a sound asked for
+// in the program's first moments would: it loads the module on the spot.
+#include "platform/modulesoundoutput.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -42,9 +44,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    QtSoundOutput sound;
+    // The program's sound layer as the program has it: the sound module,
+    // not loaded yet.
+    ModuleSoundOutput sound(ModuleSoundOutput::pluginLoader(QStringLiteral(WELMORA_SOUND_MODULE_PATH)));
 
     if (args.value(1) == QLatin1String("exercises") && args.size() == 4) {
+        // Loaded at once, as the program loads it after its first paint.
+        sound.load();
         const int rounds = args[2].toInt();
         const QString fanfare = args[3];
         const std::vector<Step> round {

@@ -3,19 +3,12 @@
 """The program's windows as a screen reader reads them, through AT-SPI.
 
 usage: a11y_tree.py check|dump PID
-       a11y_tree.py exercises PID COUNT
 
   dump   prints the main window's tree at the start of an exercise
   check  reads the main window at the start, after the first block was put
          into the problem area, after the snap, after the merge and after the
          sum, presses the arrow with Return, then reads the settings and the
          about window; every reading is checked against the tables below.
-  exercises  plays COUNT exercises with the correct sums typed, paced so that
-         the sounds of each step stand apart, and prints the wall-clock time
-         (ms since the epoch) of each step that asks for a sound:
-         "drop MS" (the first addend's block into the area), "snap MS" (the
-         second block against it) and "sum MS" (the sum's last digit), each
-         taken just before the release or key reached the X server.
 
 The blocks are found and dragged by what the tree says of them: their names
 give their numbers and their extents say where to grab them.
@@ -372,6 +365,14 @@ def about_check(app, main):
 
 
 # --- exercises played for their sounds -----------------------------------------
+#
+# usage: a11y_tree.py exercises PID COUNT
+#   plays COUNT exercises with the correct sums typed, paced so that the sounds
+#   of each step stand apart, and prints the wall-clock time (ms since the
+#   epoch) of each step that asks for a sound: "drop MS" (the first addend's
+#   block into the area), "snap MS" (the second block against it) and "sum MS"
+#   (the sum's last digit), each taken just before the release or key reached
+#   the X server.
 
 def wall_ms():
     """The clock that the sound tests' recorder and requests are read on."""

@@ -20,7 +20,7 @@ TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pipewire pipewire-pulse wireplumber dbus-daemon \
                   desktop-file-utils appstream reuse \
                   openbox icewm weston qt6-wayland \
-                  dbus at-spi2-core python3-pyatspi procps
+                  dbus at-spi2-core python3-pyatspi procps libxtst6
 # The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps;
 # lintian checks it, man renders its manual pages) and the icons rendered
 # from the logo (packaging/render_icons.sh).

@@ -16,6 +16,8 @@ The blocks are found and dragged by what the tree says of them: their names
 give their numbers and their extents say where to grab them.
 """
 
+import ctypes
+import ctypes.util
 import re
 import subprocess
 import sys
@@ -364,9 +366,140 @@ def about_check(app, main):
     wait_for("the about window closed", lambda: "showing" not in states(about))
 
 
+# --- exercises played for their sounds -----------------------------------------
+#
+# usage: a11y_tree.py exercises PID COUNT
+#   plays COUNT exercises with the correct sums typed, paced so that the sounds
+#   of each step stand apart, and prints the wall-clock time (ms since the
+#   epoch) of each step that asks for a sound: "drop MS" (the first addend's
+#   block into the area), "snap MS" (the second block against it) and "sum MS"
+#   (the sum's last digit), each taken just before the release or key reached
+#   the X server.
+
+def wall_ms():
+    """The clock that the sound tests' recorder and requests are read on."""
+    return int(time.time() * 1000)
+
+
+class FakeInput:
+    """Keys and buttons through the XTest extension on one open connection:
+    the moment an event reaches the X server is then known to within a
+    round trip, where starting xdotool would add its own 10 to 20 ms."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            raise SystemExit("cannot open the X display for XTest")
+
+    def _sent(self, fake, *args):
+        """Sends one event and waits until the server has handled it;
+        returns the wall-clock time just before it was sent."""
+        at = wall_ms()
+        fake(self.display, *args, 0)
+        self.x11.XSync(self.display, 0)
+        return at
+
+    def key(self, name):
+        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+        at = self._sent(self.xtst.XTestFakeKeyEvent, code, 1)
+        self._sent(self.xtst.XTestFakeKeyEvent, code, 0)
+        return at
+
+    def release(self, button=1):
+        return self._sent(self.xtst.XTestFakeButtonEvent, button, 0)
+
+
+def timed_drag(node, dx, dy, fake):
+    """As drag, with the button let go by a command of its own once the block
+    is seen at its new place, as a child lets go: returns the wall-clock time
+    just before the release, that is no later than the drop."""
+    x, y, w, h = extents(node)
+    gx, gy = x + w // 4, y + 5
+    xdotool("mousemove", gx, gy, "mousedown", 1,
+            "mousemove", gx + dx // 2, gy + dy // 2, "mousemove", gx + dx, gy + dy)
+    wait_for("the dragged block at its new place", lambda: tuple(extents(node))[:2] == (x + dx, y + dy))
+    return fake.release()
+
+
+def sleep_until(ms):
+    time.sleep(max(0, ms - wall_ms()) / 1000)
+
+
+def play_exercise(main, fake):
+    """One exercise with the default options: the first addend's block into
+    the area, the second against it, the sum typed, the arrow. Between the
+    steps the program's sounds have time to end, so that each stands alone
+    in a recording."""
+    problem = wait_for("the problem text", lambda: [
+        n for n in find_all(main, lambda n: n.getRoleName() == "label" and re.match(r"^\d \+ \d =$", n.name))])
+    if not problem:
+        return False
+    a, b = map(int, re.findall(r"\d", problem[0].name))
+    first = [n for n in blocks(main) if BLOCK.match(n.name).group(1) == str(a)]
+    second = [n for n in blocks(main) if BLOCK.match(n.name).group(1) == str(b) and n not in first[:1]]
+    if not check(first and second, "blocks %d and %d for %r" % (a, b, problem[0].name)):
+        return False
+    x, y, w, h = extents(first[0])
+    mx, my, mw, mh = extents(main)
+    dropped = timed_drag(first[0], mx + 40 - x, my + int(mh * 0.82) - y, fake)
+    print("drop", dropped, flush=True)
+    placed = wait_for("the first block in the problem area",
+                      lambda: named(main, "Klocek: %d, w polu działania" % a))
+    if not placed:
+        return False
+    sleep_until(dropped + 1200)
+
+    fx, fy, fw, fh = extents(placed[0])
+    sx, sy, sw, sh = extents(second[0])
+    snapped = timed_drag(second[0], fx + fw + 1 - sx, fy - sy, fake)
+    print("snap", snapped, flush=True)
+    if not wait_for("the merged block", lambda: named(main, "Klocek: %d + %d" % (a, b))):
+        return False
+    # The merged block's beep comes 500 ms after the snap: the sum well after it.
+    sleep_until(snapped + 1500)
+    digits = str(a + b)
+    for digit in digits[:-1]:
+        fake.key(digit)
+        time.sleep(0.3)
+    typed = fake.key(digits[-1])
+    print("sum", typed, flush=True)
+    arrow = named(main, "Dalej", "push button")
+    if not (arrow and wait_for("the arrow enabled and focused",
+                               lambda: {"sensitive", "focused"} <= states(arrow[0]))):
+        return False
+    # The reward (866 ms after the sum, about a second long) ends first.
+    sleep_until(typed + 3200)
+    xdotool("key", "Return")
+    return bool(wait_for("a new exercise", lambda: not named(main, "Klocek: %d + %d" % (a, b))
+                         and len(blocks(main)) == 4 and not named(main, "Wynik")))
+
+
+def play_exercises(app, count):
+    main = window(app, MAIN_TITLE)
+    fake = FakeInput()
+    for n in range(count):
+        print("exercise", n + 1, flush=True)
+        if not play_exercise(main, fake):
+            break
+    return 1 if failures else 0
+
+
 def main():
     mode, pid = sys.argv[1], int(sys.argv[2])
     app = application(pid)
+    if mode == "exercises":
+        return play_exercises(app, int(sys.argv[3]))
     if mode == "dump":
         main_window = window(app, MAIN_TITLE)
         time.sleep(0.5)

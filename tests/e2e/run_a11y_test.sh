@@ -36,16 +36,6 @@ fail() {
 # shellcheck source=xserver.sh
 source "$here/xserver.sh"
 
-# The launcher starts the accessibility bus and the registry as its own
-# children; they go with it, the youngest first.
-stop_tree() {
-    local pid=$1 child
-    alive "$pid" || return 0
-    for child in $(pgrep -P "$pid" 2>/dev/null || true); do
-        stop_tree "$child"
-    done
-    stop_process "$pid"
-}
 cleanup() {
     local rc=$?
     set +e
@@ -69,16 +59,8 @@ xvfb_pid=$XVFB_PID
 # A session bus of our own; the accessibility bus is found through it.
 export XDG_RUNTIME_DIR=$workdir/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-dbus-daemon --session --nofork --address="unix:path=$workdir/session-bus" --print-address=3 \
-    3>"$workdir/bus-address" >"$workdir/dbus.log" 2>&1 &
-bus_pid=$!
-deadline=$(( $(now_ms) + 10000 ))
-until [[ -s $workdir/bus-address ]]; do
-    (( $(now_ms) < deadline )) && alive "$bus_pid" || fail "the session bus did not start"
-    sleep 0.05
-done
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$workdir/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus "$workdir" || { bus_pid=${BUS_PID:-}; fail "the session bus did not start"; }
+bus_pid=$BUS_PID
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/at-spi.log" 2>&1 &
 launcher_pid=$!

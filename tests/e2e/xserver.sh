@@ -42,6 +42,36 @@ stop_process() {
     wait "$pid" 2>/dev/null || true
 }
 
+# Ends a process we started and, first, the processes it started in turn,
+# the youngest first (the accessibility bus launcher's bus and registry).
+stop_tree() {
+    local pid=$1 child
+    alive "$pid" || return 0
+    for child in $(pgrep -P "$pid" 2>/dev/null || true); do
+        stop_tree "$child"
+    done
+    stop_process "$pid"
+}
+
+# start_session_bus WORKDIR
+#   A D-Bus session bus of our own at WORKDIR/session-bus, for the
+#   accessibility bus to be found through. Exports DBUS_SESSION_BUS_ADDRESS
+#   and sets BUS_PID (the caller stops it); non-zero if it does not answer
+#   within 10 s.
+start_session_bus() {
+    local workdir=$1 deadline
+    dbus-daemon --session --nofork --address="unix:path=$workdir/session-bus" --print-address=3 \
+        3>"$workdir/bus-address" >"$workdir/dbus.log" 2>&1 &
+    BUS_PID=$!
+    deadline=$(( $(now_ms) + 10000 ))
+    until [[ -s $workdir/bus-address ]]; do
+        (( $(now_ms) < deadline )) && alive "$BUS_PID" || return 1
+        sleep 0.05
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$workdir/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Waits at most $2 ms for the process $1, which this shell started, to end,
 # and sets EXIT_CODE to its exit code; non-zero if it still runs.
 await_exit() {

@@ -94,6 +94,34 @@ recorder_stop() {
     fi
 }
 
+# The listening path's own delay, for soundcheck: each FILE, decoded, is fed
+# at once to a pacat already connected with a small latency, and its line
+# "reference KIND WALL_MS FILE" goes to EVENTS; three seconds of silence
+# stand around each. The recorder must already run.
+#   play_references EVENTS KIND FILE [KIND FILE ...]
+play_references() {
+    local events=$1 feed=$pulse_dir/reference.fifo reference_pid kind file
+    shift
+    # Opened after the recorder started, so that only this shell holds the
+    # pipe's writing end and pacat sees its end.
+    mkfifo "$feed"
+    pacat --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 <"$feed" &
+    reference_pid=$!
+    exec 3>"$feed"
+    sleep 2
+    while (($# >= 2)); do
+        kind=$1 file=$2
+        shift 2
+        sox "$file" -t raw -r 44100 -e signed-integer -b 16 -c 2 "$pulse_dir/$kind.raw"
+        echo "reference $kind $(date +%s%3N) $file" >>"$events"
+        cat "$pulse_dir/$kind.raw" >&3
+        sleep 3
+    done
+    exec 3>&-
+    wait "$reference_pid" || true
+    rm -f "$feed"
+}
+
 # Stops the server and everything started with it, keeping the folder.
 pulse_stop_server() {
     recorder_stop

@@ -50,25 +50,14 @@ silence_start
 #    path's own (server, recorder), taken off the program's.
 recording=$pulse_dir/exercises.raw
 events=$pulse_dir/events.txt
-feed=$pulse_dir/reference.fifo
 : >"$events"
 start=$(now_ms)
 recorder_start "$recording"
-# Opened after the recorder started, so that only this shell holds the
-# pipe's writing end and pacat sees its end.
-mkfifo "$feed"
-pacat --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 <"$feed" &
-reference_pid=$!
-exec 3>"$feed"
-sleep 2
+references=()
 for kind in "${!file_of[@]}"; do
-    sox "${file_of[$kind]}" -t raw -r 44100 -e signed-integer -b 16 -c 2 "$pulse_dir/$kind.raw"
-    echo "reference $kind $(now_ms) ${file_of[$kind]}" >>"$events"
-    cat "$pulse_dir/$kind.raw" >&3
-    sleep 3
+    references+=("$kind" "${file_of[$kind]}")
 done
-exec 3>&-
-wait "$reference_pid" || true
+play_references "$events" "${references[@]}"
 timeout 120 "$probe" exercises 6 "$fanfare" >"$pulse_dir/probe.out" 2>"$pulse_dir/probe.err" \
     || fail "the probe ended with $?: $(cat "$pulse_dir/probe.err")"
 [[ -s $pulse_dir/probe.err ]] && fail "the probe wrote to stderr: $(cat "$pulse_dir/probe.err")"

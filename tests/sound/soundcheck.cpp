@@ -11,8 +11,8 @@
 // listening path's own (recorder, server, process start), and is taken
 // from the program's delay for sounds of the same KIND. Every program
 // request must be heard once, whole (first to last loud sample within 10 %
-// of the decoded file's), starting at most MAX_DELAY_MS (100) after the
-// request, and nothing else may sound before the next request. (For a
+// of the decoded file's), starting within MAX_DELAY_MS (100) of the
+// request (its due time), and nothing else may sound before the next request. (For a
 // sound shorter than 150 ms, within 15 ms instead of 10 %.)
 // Prints one line per request and per kind the median and worst delay;
 // exits 1 when a sound breaks the rule.
@@ -187,7 +187,9 @@ int main(int argc, char *argv[])
         // 10 %, but never finer than the servers' 10 ms blocks allow: the
         // bell lasts 113 ms.
         const bool whole = std::abs(span->length() - want) <= std::max(0.1 * want, 15.0);
-        const bool onTime = delay <= maxDelay;
+        // Within the allowance either way: a reward that comes too soon is
+        // as wrong as one that comes late.
+        const bool onTime = std::abs(delay) <= maxDelay;
         std::printf("%s %-18s #%d: delay %6.1f ms, heard %6.1f ms of %6.1f\n",
                     whole && onTime ? "ok  " : "FAIL", qPrintable(e.kind), n, delay, span->length(), want);
         ok = ok && whole && onTime;

@@ -62,13 +62,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_session_bus "$workdir" || { bus_pid=${BUS_PID:-}; fail "the session bus did not start"; }
 bus_pid=$BUS_PID
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/at-spi.log" 2>&1 &
-launcher_pid=$!
-
-export QT_QPA_PLATFORM=xcb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export QT_ACCESSIBILITY=1
-export NO_AT_BRIDGE=0
+start_accessibility "$workdir"
+launcher_pid=$LAUNCHER_PID
 client_mode=$mode
 if [[ $mode == nosound ]]; then
     # The program looks for its sound module beside itself only.

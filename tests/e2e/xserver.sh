@@ -72,6 +72,20 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# start_accessibility WORKDIR
+#   The accessibility bus, found through the session bus of
+#   start_session_bus (or one already there), and what makes a Qt program
+#   started from this shell join it on X11. Sets LAUNCHER_PID (the caller
+#   stops it); the launcher's output goes to WORKDIR/at-spi.log.
+start_accessibility() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$1/at-spi.log" 2>&1 &
+    LAUNCHER_PID=$!
+    export QT_QPA_PLATFORM=xcb
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export QT_ACCESSIBILITY=1
+    export NO_AT_BRIDGE=0
+}
+
 # Waits at most $2 ms for the process $1, which this shell started, to end,
 # and sets EXIT_CODE to its exit code; non-zero if it still runs.
 await_exit() {

@@ -100,13 +100,8 @@ if [[ $mode == nosound ]]; then
     start_session_bus "$workdir" || { bus_pid=${BUS_PID:-}; fail "the session bus did not start"; }
     bus_pid=$BUS_PID
 fi
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/at-spi.log" 2>&1 &
-launcher_pid=$!
-
-export QT_QPA_PLATFORM=xcb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export QT_ACCESSIBILITY=1
-export NO_AT_BRIDGE=0
+start_accessibility "$workdir"
+launcher_pid=$LAUNCHER_PID
 "$program" >"$workdir/program.out" 2>"$program_err" &
 app_pid=$!
 

@@ -48,10 +48,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3 xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (make deps)"
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (make deps)"
+missing=$(missing_accessibility_tools) || fail "$missing is missing (make deps)"
 
 start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
 xvfb_pid=$XVFB_PID

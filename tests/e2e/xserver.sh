@@ -72,6 +72,19 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# missing_accessibility_tools
+#   Prints the first tool that an accessibility client test needs and does
+#   not find (the session bus, the accessibility bus, the system's python
+#   with pyatspi, xdotool) and returns non-zero; prints nothing when all are
+#   there.
+missing_accessibility_tools() {
+    local tool
+    for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3 xdotool; do
+        command -v "$tool" >/dev/null || { echo "$tool"; return 1; }
+    done
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo python3-pyatspi; return 1; }
+}
+
 # start_accessibility WORKDIR
 #   The accessibility bus, found through the session bus of
 #   start_session_bus (or one already there), and what makes a Qt program

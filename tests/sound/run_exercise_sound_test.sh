@@ -61,9 +61,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3 xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (make deps)"
-done
+missing=$(missing_accessibility_tools) || fail "$missing is missing (make deps)"
 [[ -x $xclose ]] || fail "no xclose helper at $xclose"
 
 start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }

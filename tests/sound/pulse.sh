@@ -31,7 +31,7 @@ pulse_start() {
         pipewire_start || return 1
     else
         pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-            -L "module-null-sink sink_name=welmora_null" \
+            -L "module-null-sink sink_name=welmora_null norewinds=1" \
             -L "module-native-protocol-unix" \
             -L "module-always-sink" \
             >"$pulse_dir/server.log" 2>&1 &

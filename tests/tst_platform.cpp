@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,9 @@ private slots:
     void clipResourcesAreStereo16BitPcmAt44100();
     void soundsDecodeToTheirWholeLength_data();
     void soundsDecodeToTheirWholeLength();
+    void clipsPlayFromTheProgramImageWithoutACopy();
+    void pcmWavViewTakesPlainPcm16Only_data();
+    void pcmWavViewTakesPlainPcm16Only();
     void soundThemeEventFollowsDataDirsAndInheritance_data();
     void soundThemeEventFollowsDataDirsAndInheritance();
 
@@ -338,6 +342,116 @@ void TestPlatform::soundsDecodeToTheirWholeLength()
     QCOMPARE(sound.format().channelCount(), 2);
     QCOMPARE(sound.format().sampleFormat(), QAudioFormat::Int16);
     QCOMPARE(sound.pcm().size(), frames * 4);
+}
+
+void TestPlatform::clipsPlayFromTheProgramImageWithoutACopy()
+{
+    for (const QString &clip : { Clips::DobrzeBrawo, Clips::Oklaski, Clips::SprobujJeszczeRaz }) {
+        const QString path = Clips::resourcePath(clip);
+        const QResource resource(path);
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        const DecodedSound sound = DecodedSound::fromResource(path);
+        QVERIFY2(sound.isValid(), qPrintable(clip));
+        // The samples are the resource's own bytes...
+        const char *begin = reinterpret_cast<const char *>(resource.data());
+        QVERIFY(sound.pcm().constData() > begin);
+        QVERIFY(sound.pcm().constData() + sound.pcm().size() <= begin + resource.size());
+        // ...and the same samples libsndfile decodes.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const DecodedSound decoded = DecodedSound::fromData(file.readAll());
+        QCOMPARE(sound.format(), decoded.format());
+        QVERIFY(sound.pcm() == decoded.pcm());
+    }
+    QVERIFY(!DecodedSound::fromResource(QStringLiteral(":/images/logo.png")).isValid());
+    QVERIFY(!DecodedSound::fromResource(QStringLiteral(":/sounds/none.wav")).isValid());
+}
+
+namespace {
+
+QByteArray le16(int v)
+{
+    return QByteArray(1, char(v & 0xff)) + char((v >> 8) & 0xff);
+}
+
+QByteArray le32(quint32 v)
+{
+    return le16(int(v & 0xffff)) + le16(int(v >> 16));
+}
+
+QByteArray chunk(const char *id, const QByteArray &body, qint64 claimed = -1)
+{
+    QByteArray c = QByteArray(id, 4) + le32(quint32(claimed < 0 ? body.size() : claimed)) + body;
+    return body.size() % 2 ? c + '\0' : c;
+}
+
+QByteArray fmtChunk(int format, int channels, int rate, int bits)
+{
+    const int align = channels * bits / 8;
+    return chunk("fmt ", le16(format) + le16(channels) + le32(quint32(rate)) + le32(quint32(rate * align))
+                     + le16(align) + le16(bits));
+}
+
+QByteArray riff(const QByteArray &chunks)
+{
+    return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+// Frames numbered 1, 2, 3...: every sample of frame n is n.
+QByteArray frames(int count, int channels)
+{
+    QByteArray pcm;
+    for (int f = 1; f <= count; ++f)
+        for (int c = 0; c < channels; ++c)
+            pcm += le16(f);
+    return pcm;
+}
+
+} // namespace
+
+void TestPlatform::pcmWavViewTakesPlainPcm16Only_data()
+{
+    QTest::addColumn<QByteArray>("wav");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("frameCount");
+
+    const QByteArray stereo = fmtChunk(1, 2, 44100, 16);
+    QTest::newRow("stereo") << riff(stereo + chunk("data", frames(10, 2))) << 2 << 10;
+    QTest::newRow("mono") << riff(fmtChunk(1, 1, 22050, 16) + chunk("data", frames(7, 1))) << 1 << 7;
+    QTest::newRow("odd chunk before the data")
+        << riff(stereo + chunk("LIST", "abc") + chunk("data", frames(4, 2))) << 2 << 4;
+    QTest::newRow("data cut in a frame") << riff(stereo + chunk("data", frames(5, 2).left(18), 20)) << 2 << 4;
+    // Left to the decoder.
+    QTest::newRow("8-bit") << riff(fmtChunk(1, 2, 44100, 8) + chunk("data", QByteArray(20, 'x'))) << 0 << 0;
+    QTest::newRow("float") << riff(fmtChunk(3, 2, 44100, 32) + chunk("data", QByteArray(80, '\0'))) << 0 << 0;
+    QTest::newRow("extensible") << riff(fmtChunk(0xfffe, 2, 44100, 16) + chunk("data", frames(3, 2))) << 0 << 0;
+    // Broken files.
+    QTest::newRow("data before fmt") << riff(chunk("data", frames(3, 2)) + stereo) << 0 << 0;
+    QTest::newRow("no data") << riff(stereo) << 0 << 0;
+    QTest::newRow("empty data") << riff(stereo + chunk("data", {})) << 0 << 0;
+    QTest::newRow("chunk longer than the file")
+        << riff(stereo + chunk("LIST", "abcd", 0x7ffffff0) + chunk("data", frames(3, 2))) << 0 << 0;
+    QTest::newRow("short fmt") << riff(chunk("fmt ", le16(1) + le16(2)) + chunk("data", frames(3, 2))) << 0 << 0;
+    QTest::newRow("not a WAV") << QByteArray("RIFX\0\0\0\0WAVE") << 0 << 0;
+    QTest::newRow("header only") << QByteArray("RIFF") << 0 << 0;
+    QTest::newRow("nothing") << QByteArray() << 0 << 0;
+}
+
+void TestPlatform::pcmWavViewTakesPlainPcm16Only()
+{
+    QFETCH(QByteArray, wav);
+    QFETCH(int, channels);
+    QFETCH(int, frameCount);
+    const DecodedSound sound = DecodedSound::viewOfPcmWav(wav);
+    QCOMPARE(sound.isValid(), frameCount > 0);
+    if (!frameCount)
+        return;
+    QCOMPARE(sound.format().channelCount(), channels);
+    QCOMPARE(sound.format().sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(sound.pcm(), frames(frameCount, channels));
+    // A view of the file's own bytes.
+    QVERIFY(sound.pcm().constData() > wav.constData());
+    QVERIFY(sound.pcm().constData() < wav.constData() + wav.size());
 }
 
 void TestPlatform::soundThemeEventFollowsDataDirsAndInheritance_data()

@@ -3,6 +3,8 @@
 #include "decodedsound.h"
 
 #include <QFile>
+#include <QResource>
+#include <QtEndian>
 
 #include <sndfile.h>
 
@@ -109,6 +111,69 @@ DecodedSound DecodedSound::fromData(const QByteArray &data)
     SNDFILE *file = sf_open_virtual(&io, SFM_READ, &info, &memory);
     DecodedSound sound;
     std::tie(sound.m_format, sound.m_pcm) = readAll(file, info);
+    return sound;
+}
+
+DecodedSound DecodedSound::fromResource(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
+        const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                                          qsizetype(resource.size()));
+        DecodedSound sound = viewOfPcmWav(bytes);
+        return sound.isValid() ? sound : fromData(bytes);
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? fromData(file.readAll()) : DecodedSound();
+}
+
+DecodedSound DecodedSound::viewOfPcmWav(const QByteArray &data)
+{
+    DecodedSound sound;
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return sound;
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype size = data.size();
+    if (size < 12 || data.left(4) != "RIFF" || data.mid(8, 4) != "WAVE")
+        return sound;
+    int channels = 0;
+    int rate = 0;
+    bool pcm16 = false;
+    // The chunks one after another, each padded to an even length; "fmt "
+    // comes before "data".
+    for (qsizetype at = 12; at + 8 <= size;) {
+        const QByteArray id = data.mid(at, 4);
+        const qsizetype length = qFromLittleEndian<quint32>(bytes + at + 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt ") {
+            if (length < 16 || body + 16 > size)
+                return sound;
+            const int format = qFromLittleEndian<quint16>(bytes + body);
+            channels = qFromLittleEndian<quint16>(bytes + body + 2);
+            rate = int(qFromLittleEndian<quint32>(bytes + body + 4));
+            const int blockAlign = qFromLittleEndian<quint16>(bytes + body + 12);
+            const int bits = qFromLittleEndian<quint16>(bytes + body + 14);
+            pcm16 = format == 1 && bits == 16 && channels > 0 && channels <= 8 && rate > 0
+                && blockAlign == channels * 2;
+        } else if (id == "data") {
+            if (!pcm16)
+                return sound;
+            // A data chunk cut short keeps its whole frames.
+            const qsizetype frameBytes = qsizetype(channels) * 2;
+            const qsizetype available = std::min(length, size - body);
+            const qsizetype usable = available - available % frameBytes;
+            if (usable <= 0)
+                return sound;
+            sound.m_format.setSampleRate(rate);
+            sound.m_format.setChannelCount(channels);
+            sound.m_format.setSampleFormat(QAudioFormat::Int16);
+            sound.m_pcm = QByteArray::fromRawData(data.constData() + body, usable);
+            return sound;
+        }
+        if (length > size - body)
+            return sound;
+        at = body + length + (length & 1);
+    }
     return sound;
 }
 

@@ -17,8 +17,17 @@ public:
 
     // An empty sound when the file is missing or cannot be decoded.
     static DecodedSound fromFile(const QString &path);
-    // The same from a file's bytes held in memory (a clip of the program).
+    // The same from a file's bytes held in memory.
     static DecodedSound fromData(const QByteArray &data);
+    // A clip of the program's resources. A plain 16-bit PCM WAV stored
+    // uncompressed is played from the program's own image, where it already
+    // is: no copy is made, and its pages are read only when it first plays.
+    // Anything else is decoded.
+    static DecodedSound fromResource(const QString &path);
+    // The samples of a plain little-endian 16-bit PCM WAV, referring to
+    // data's own bytes (which must outlive the sound), or an empty sound
+    // when data is anything else.
+    static DecodedSound viewOfPcmWav(const QByteArray &data);
 
     bool isValid() const { return m_format.isValid() && !m_pcm.isEmpty(); }
     const QAudioFormat &format() const { return m_format; }

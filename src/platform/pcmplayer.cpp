@@ -4,8 +4,50 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
+#include <QIODevice>
 #include <QMediaDevices>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A sound's samples followed by silence, read from where they lie: the
+// clips are not copied out of the program's image, nor a sound into a
+// buffer of its own for every time it plays.
+class SoundWithSilence : public QIODevice
+{
+public:
+    SoundWithSilence(const QByteArray &pcm, qint64 silenceBytes, QObject *parent)
+        : QIODevice(parent)
+        , m_pcm(pcm)
+        , m_size(pcm.size() + silenceBytes)
+    {
+    }
+
+    qint64 size() const override { return m_size; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 from = pos();
+        const qint64 count = std::clamp<qint64>(m_size - from, 0, maxSize);
+        const qint64 sound = std::clamp<qint64>(m_pcm.size() - from, 0, count);
+        if (sound > 0)
+            std::memcpy(data, m_pcm.constData() + from, size_t(sound));
+        std::memset(data + sound, 0, size_t(count - sound));
+        return count;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    // Shares the sound's bytes (or its view of the program's image).
+    const QByteArray m_pcm;
+    const qint64 m_size;
+};
+
+} // namespace
 
 PcmPlayer::PcmPlayer(QObject *parent)
     : QObject(parent)
@@ -35,11 +77,9 @@ bool PcmPlayer::play(const DecodedSound &sound)
     // Qt 6.4 answers a stream that runs dry at its end with a drain whose
     // late reply reaches the sink even after it is gone (a crash), or
     // leaves a reused sink unheard.
-    const qint64 tailBytes = sound.format().bytesForDuration(TailMs * 1000);
-    auto *buffer = new QBuffer(m_sink);
-    buffer->setData(sound.pcm() + QByteArray(qsizetype(tailBytes), '\0'));
-    buffer->open(QIODevice::ReadOnly);
-    m_sink->start(buffer);
+    auto *samples = new SoundWithSilence(sound.pcm(), sound.format().bytesForDuration(TailMs * 1000), m_sink);
+    samples->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    m_sink->start(samples);
     if (m_sink->error() == QAudio::OpenError || m_sink->error() == QAudio::FatalError) {
         stop();
         return false;

@@ -8,7 +8,6 @@
 #include "soundtheme.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -45,13 +44,12 @@ QtSoundOutput::QtSoundOutput(QObject *parent)
 {
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(quietAudioHandler);
-    // Everything is decoded once the program has shown its window: the
-    // first sound is asked for well after that, and decoding (a few
-    // milliseconds) would otherwise delay the start. A sound asked for
-    // sooner is decoded on the spot.
+    // The fanfare and the bell are decoded once the program has shown its
+    // window: the first sound is asked for well after that, and decoding
+    // (a few milliseconds) would otherwise delay the start. A sound asked
+    // for sooner is decoded on the spot. The clips need no decoding: they
+    // play from the program's image, and are looked at when first asked for.
     QTimer::singleShot(500, this, [this] {
-        for (const QString &name : { Clips::DobrzeBrawo, Clips::Oklaski, Clips::SprobujJeszczeRaz })
-            clip(name);
         file(fanfarePath());
         bell();
         // Connects to the sound server now rather than at the first sound.
@@ -67,11 +65,7 @@ const DecodedSound &QtSoundOutput::clip(const QString &key)
     auto it = m_clips.find(key);
     if (it == m_clips.end()) {
         const QString path = Clips::resourcePath(key);
-        QFile resource(path);
-        DecodedSound sound;
-        if (!path.isEmpty() && resource.open(QIODevice::ReadOnly))
-            sound = DecodedSound::fromData(resource.readAll());
-        it = m_clips.insert(key, sound);
+        it = m_clips.insert(key, path.isEmpty() ? DecodedSound() : DecodedSound::fromResource(path));
     }
     return it.value();
 }

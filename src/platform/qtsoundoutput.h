@@ -12,10 +12,10 @@
 
 class PcmPlayer;
 
-// Sound through QtMultimedia's audio sink. Every sound is decoded once into
-// memory (the clips, the fanfare file, the sound theme's bell) and played
-// from there, so a sound reaches the server within milliseconds of its
-// request, every time. Clips and files share one voice, so a new one stops
+// Sound through QtMultimedia's audio sink. Every sound is played from
+// memory, so it reaches the server within milliseconds of its request,
+// every time: the fanfare file and the sound theme's bell decoded once, the
+// clips where they lie in the program's image. Clips and files share one voice, so a new one stops
 // the one playing; the beep has a voice of its own. Without a sound server
 // everything stays silent, with one line on stderr for the whole run.
 class QtSoundOutput : public QObject, public SoundOutput

@@ -181,6 +181,16 @@ void TestStartup::controlsKeepTheirDesignSize()
     QCOMPARE(ui.LDzialanie->font().pixelSize(), 35);
     QVERIFY(ui.LDzialanie->font().bold());
     QCOMPARE(ui.EWynik->font().pixelSize(), 37);
+    QCOMPARE(ui.LDzialanie1->font().pixelSize(), 24);
+    QCOMPARE(ui.PDalej->font().pixelSize(), 21);
+    // The other controls have the window's font; the menu keeps the system's.
+    const QFont windowFont = program.operacje.font();
+    QCOMPARE(windowFont.family(), QStringLiteral("Arial Black"));
+    QCOMPARE(windowFont.pixelSize(), 24);
+    QCOMPARE(windowFont.weight(), QFont::Black);
+    QCOMPARE(ui.p01->font(), windowFont);
+    QCOMPARE(ui.ld->font(), windowFont);
+    QCOMPARE(ui.MainMenu1->font(), QApplication::font(ui.MainMenu1));
 }
 
 void TestStartup::creationSeedsTheGeneratorFromTheTickCount()

@@ -36,6 +36,9 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     , m_options(options)
 {
     Accessibility::install();
+    // The window's font before its controls exist: they are made with it,
+    // rather than made with the default font and all changed after.
+    setFont(designFont(QStringLiteral("Arial Black"), 24, QFont::Black));
     m_ui->setupUi(this);
 
     TimerPokazScalone = new WindowTimer(500, this);
@@ -117,8 +120,8 @@ QLabel *TFOperacje::marker(int k) const
 void TFOperacje::applyDesignFonts()
 {
     // The stored layout gives font heights in pixels, which Designer files
-    // cannot hold; they are set here once. The menu keeps the system font.
-    setFont(designFont(QStringLiteral("Arial Black"), 24, QFont::Black));
+    // cannot hold; they are set here once (the window's own before its
+    // controls are made). The menu keeps the system font.
     QFont menuFont = QApplication::font(m_ui->MainMenu1);
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     m_ui->MainMenu1->setFont(menuFont);

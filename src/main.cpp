@@ -28,12 +28,12 @@ int main(int argc, char *argv[])
 
     OptionSet options;
 
-    // The three windows, in this order; the first is the main window.
+    // The main window. The settings and about windows are its children,
+    // made the first time they are asked for: neither is needed to draw the
+    // first exercise, and making them would only delay it.
     TFOperacje operacje(platform, options);
-    TFParametry parametry(options, &operacje);
-    TFOprogramie oprogramie(&operacje);
-    operacje.setCompanionWindows(&parametry, &oprogramie);
-    parametry.setExerciseWindow(&operacje);
+    operacje.setCompanionMakers([&options, &operacje] { return TFParametry::makeLater(options, &operacje); },
+                                [&operacje] { return new TFOprogramie(&operacje); });
 
     operacje.show();
     // The sound libraries are many and take a while to load: they come in

@@ -15,6 +15,7 @@
 #include "settings/u_parametry.h"
 #include "ui_u_operacje.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -24,26 +25,67 @@
 
 namespace {
 
-// The three windows as the program creates them, on fake services.
+// Whether the settings and about windows are made with the exercise
+// window, or when first asked for, as the program makes them.
+enum class Companions { MadeAtStart, MadeLater };
+
+// The three windows, on fake services.
 struct Program
 {
-    explicit Program(QSize screen = QSize(1366, 768))
+    explicit Program(QSize screen = QSize(1366, 768), Companions companions = Companions::MadeAtStart,
+                     bool fanfareExists = true)
         : fakes(screen)
         , operacje(fakes.platform(), options)
-        , parametry(options, &operacje)
-        , oprogramie(&operacje)
     {
-        operacje.setCompanionWindows(&parametry, &oprogramie);
+        TFParametry::FileExists fileExists = [fanfareExists](const QString &) { return fanfareExists; };
+        if (companions == Companions::MadeLater) {
+            operacje.setCompanionMakers(
+                [this, fileExists] { return TFParametry::makeLater(options, &operacje, fileExists); },
+                [this] { return new TFOprogramie(&operacje); });
+            return;
+        }
+        parametry = std::make_unique<TFParametry>(options, &operacje, fileExists);
+        oprogramie = std::make_unique<TFOprogramie>(&operacje);
+        operacje.setCompanionWindows(parametry.get(), oprogramie.get());
+        parametry->setExerciseWindow(&operacje);
+    }
+
+    bool start()
+    {
+        operacje.show();
+        return QTest::qWaitForWindowExposed(&operacje);
     }
 
     FakePlatform fakes;
     OptionSet options;
     TFOperacje operacje;
-    TFParametry parametry;
-    TFOprogramie oprogramie;
+    std::unique_ptr<TFParametry> parametry;
+    std::unique_ptr<TFOprogramie> oprogramie;
 };
 
+void addCompanionsColumn()
+{
+    QTest::addColumn<Companions>("companions");
+    QTest::newRow("windows made at start") << Companions::MadeAtStart;
+    QTest::newRow("windows made later") << Companions::MadeLater;
+}
+
+// What a window's option controls show, by the controls' names.
+QMap<QString, QString> shownOptions(const QWidget *window)
+{
+    QMap<QString, QString> shown;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isCheckable())
+            shown.insert(button->objectName(), button->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+    }
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        shown.insert(edit->objectName(), edit->text());
+    return shown;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Companions)
 
 class TestStartup : public QObject
 {
@@ -64,8 +106,12 @@ private slots:
     void timersStartDisabledAtTheirDesignIntervals();
     void menuHasSettingsSpacerAndAbout();
 
+    void firstShowingSetsUpTheWindow_data();
     void firstShowingSetsUpTheWindow();
+    void firstShowingAppliesTheDefaults_data();
     void firstShowingAppliesTheDefaults();
+    void settingsMadeLaterShowTheOptionsAsTheyStand_data();
+    void settingsMadeLaterShowTheOptionsAsTheyStand();
 };
 
 void TestStartup::screenFactors_data()
@@ -233,13 +279,18 @@ void TestStartup::menuHasSettingsSpacerAndAbout()
     QCOMPARE(actions[2]->text(), QStringLiteral("o programie"));
 }
 
+void TestStartup::firstShowingSetsUpTheWindow_data()
+{
+    addCompanionsColumn();
+}
+
 void TestStartup::firstShowingSetsUpTheWindow()
 {
-    Program program;
+    QFETCH(Companions, companions);
+    Program program(QSize(1366, 768), companions);
     TFOperacje &w = program.operacje;
     QCOMPARE(w.windowTitle(), QStringLiteral("Welmora"));
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(program.start());
 
     QCOMPARE(w.windowTitle(), QStringLiteral("WelmoraPlus"));
     // The frame, title bar included, is what stands centred at the top.
@@ -250,28 +301,93 @@ void TestStartup::firstShowingSetsUpTheWindow()
     QCOMPARE(w.SavedNagrodaInterval, 1300u);
     QCOMPARE(w.SavedPDalejInterval, 2500u);
 
-    const QStringList memo = program.oprogramie.memoLines();
+    // Made later, neither window is made by the start.
+    if (companions == Companions::MadeLater) {
+        QVERIFY(w.findChildren<TFParametry *>().isEmpty());
+        QVERIFY(w.findChildren<TFOprogramie *>().isEmpty());
+    }
+    // The about window has what the first showing wrote, once.
+    TFOprogramie *about = w.aboutWindow();
+    QVERIFY(about);
+    QCOMPARE(w.aboutWindow(), about);
+    const QStringList memo = about->memoLines();
     QCOMPARE(memo.value(0), QStringLiteral("WelmoraPlus 1.32"));
     QCOMPARE(memo.size(), 13);
     QVERIFY(!memo.last().isEmpty());
 }
 
+void TestStartup::firstShowingAppliesTheDefaults_data()
+{
+    addCompanionsColumn();
+}
+
 void TestStartup::firstShowingAppliesTheDefaults()
 {
-    Program program;
+    QFETCH(Companions, companions);
+    Program program(QSize(1366, 768), companions);
     OptionSet &o = program.options;
     o.setCount(OptionSet::EPoziom, 9);
     o.setOn(OptionSet::CBNoRepeat, false);
     o.check(OptionSet::RBNoAward);
     o.setOn(OptionSet::CBWpiszSam, false);
 
-    program.operacje.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program.operacje));
+    QVERIFY(program.start());
 
     QCOMPARE(o.count(OptionSet::EPoziom), 4);
     QVERIFY(o.isOn(OptionSet::CBNoRepeat));
     QVERIFY(o.isChecked(OptionSet::RBOkrzyk));
     QVERIFY(!o.isOn(OptionSet::CBWpiszSam));
+}
+
+void TestStartup::settingsMadeLaterShowTheOptionsAsTheyStand_data()
+{
+    QTest::addColumn<bool>("fanfareExists");
+    QTest::addColumn<bool>("changeOptions");
+    // The creation step picks the reward by the fanfare file; the designed
+    // controls hold other values than the defaults.
+    QTest::newRow("defaults") << true << false;
+    QTest::newRow("defaults, no fanfare file") << false << false;
+    QTest::newRow("options changed") << true << true;
+    QTest::newRow("options changed, no fanfare file") << false << true;
+}
+
+void TestStartup::settingsMadeLaterShowTheOptionsAsTheyStand()
+{
+    QFETCH(bool, fanfareExists);
+    QFETCH(bool, changeOptions);
+    Program atStart(QSize(1366, 768), Companions::MadeAtStart, fanfareExists);
+    Program later(QSize(1366, 768), Companions::MadeLater, fanfareExists);
+    QVERIFY(atStart.start());
+    QVERIFY(later.start());
+    for (Program *p : { &atStart, &later }) {
+        if (!changeOptions)
+            continue;
+        OptionSet &o = p->options;
+        o.setCount(OptionSet::ENPLiczba, 3);
+        o.setCount(OptionSet::EPoziom, 2);
+        o.setOn(OptionSet::CBZero, false);
+        o.setOn(OptionSet::CBSprJeszRaz, false);
+        o.setOn(OptionSet::CBSoundEffect, false);
+        o.check(OptionSet::RBDobrzeBrawo);
+        o.check(OptionSet::RBTriangle);
+        o.uncheck(OptionSet::RBBlack);
+    }
+    const OptionSet::Values before = later.options.values();
+
+    TFParametry *made = later.operacje.settingsWindow();
+    QVERIFY(made);
+    QCOMPARE(later.operacje.settingsWindow(), made);
+    const OptionSet::Values after = later.options.values();
+    QCOMPARE(after.counts, before.counts);
+    QCOMPARE(after.switches, before.switches);
+    QCOMPARE(after.choices, before.choices);
+    QCOMPARE(after.choices, atStart.options.values().choices);
+    QCOMPARE(after.switches, atStart.options.values().switches);
+    QCOMPARE(after.counts, atStart.options.values().counts);
+    // Every control shows what the window made at start shows.
+    const QMap<QString, QString> shown = shownOptions(made);
+    QCOMPARE(shown.size(), 31);
+    QCOMPARE(shown, shownOptions(atStart.operacje.settingsWindow()));
 }
 
 QTEST_MAIN(TestStartup)

@@ -29,6 +29,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <utility>
+
 TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TFOperacje>())
@@ -100,6 +102,37 @@ void TFOperacje::setCompanionWindows(TFParametry *settings, TFOprogramie *about)
 {
     m_settings = settings;
     m_about = about;
+}
+
+void TFOperacje::setCompanionMakers(std::function<TFParametry *()> settings, std::function<TFOprogramie *()> about)
+{
+    m_makeSettings = std::move(settings);
+    m_makeAbout = std::move(about);
+}
+
+TFParametry *TFOperacje::settingsWindow()
+{
+    if (!m_settings && m_makeSettings)
+        m_settings = std::exchange(m_makeSettings, nullptr)();
+    return m_settings;
+}
+
+TFOprogramie *TFOperacje::aboutWindow()
+{
+    if (!m_about && m_makeAbout) {
+        m_about = std::exchange(m_makeAbout, nullptr)();
+        if (m_about && m_aboutTextsDue)
+            writeAboutTexts();
+    }
+    return m_about;
+}
+
+void TFOperacje::writeAboutTexts()
+{
+    m_aboutTextsDue = false;
+    m_about->setTitleLine(QStringLiteral("WelmoraPlus " WELMORA_VERSION));
+    m_about->appendNotice(QStringLiteral(
+        "Program jest bezpłatny: wolno go używać w domu i w szkole, kopiować i rozdawać."));
 }
 
 std::array<WindowTimer *, 9> TFOperacje::timers() const
@@ -212,15 +245,17 @@ void TFOperacje::FormShow()
     SavedNagrodaInterval = static_cast<std::uint32_t>(TimerNagroda->interval());
     SavedPDalejInterval = static_cast<std::uint32_t>(TimerPDalej->interval());
 
+    // The settings window's defaults, whether or not that window is made yet.
     if (m_settings)
         m_settings->BDomyslneClick();
+    else if (m_makeSettings)
+        m_options.applyDefaults();
 
     setWindowTitle(QStringLiteral("WelmoraPlus"));
-    if (m_about) {
-        m_about->setTitleLine(QStringLiteral("WelmoraPlus " WELMORA_VERSION));
-        m_about->appendNotice(QStringLiteral(
-            "Program jest bezpłatny: wolno go używać w domu i w szkole, kopiować i rozdawać."));
-    }
+    // Written now, or when the about window is made.
+    m_aboutTextsDue = true;
+    if (m_about)
+        writeAboutTexts();
 
     // Taken before the first problem may halve the box for a one-digit sum.
     SavedWynikWidth = m_ui->EWynik->width();
@@ -259,16 +294,17 @@ void TFOperacje::SizeResultBox()
 
 void TFOperacje::MenuItem1Click()
 {
-    if (m_settings)
-        m_settings->exec();
+    if (TFParametry *settings = settingsWindow())
+        settings->exec();
 }
 
 void TFOperacje::MenuItem3Click()
 {
-    if (!m_about)
+    TFOprogramie *about = aboutWindow();
+    if (!about)
         return;
-    placeCompanion(m_about, QPoint(8, 20), 0);
-    m_about->exec();
+    placeCompanion(about, QPoint(8, 20), 0);
+    about->exec();
 }
 
 void TFOperacje::placeCompanion(QWidget *companion, QPoint offset, int keepVisible)

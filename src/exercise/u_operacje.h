@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class OptionSet;
@@ -44,9 +45,15 @@ public:
     TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent = nullptr);
     ~TFOperacje() override;
 
-    // The settings and about windows are created after this one; they are
-    // handed over before the window is first shown.
+    // The settings and about windows, handed over before the window is
+    // first shown: made already, or made by the given functions the first
+    // time they are needed (the program's way: neither is needed to draw
+    // the first exercise).
     void setCompanionWindows(TFParametry *settings, TFOprogramie *about);
+    void setCompanionMakers(std::function<TFParametry *()> settings, std::function<TFOprogramie *()> about);
+    // Each made now if it was not yet.
+    TFParametry *settingsWindow();
+    TFOprogramie *aboutWindow();
 
     double ScaleX = 1.5;
     double ScaleY = 1.15;
@@ -132,6 +139,9 @@ private:
     // trace of the positions, the two lines and the menu's spacer.
     void setUpAccessibility();
     void FormClose();
+    // The title line and notice that the first showing writes into the
+    // about window.
+    void writeAboutTexts();
     void setProblemText(const QString &text);
     void setAnswerBoxRed(bool red);
     // What the next-exercise steps share: a fresh exercise under the
@@ -152,6 +162,10 @@ private:
     OptionSet &m_options;
     QPointer<TFParametry> m_settings;
     QPointer<TFOprogramie> m_about;
+    std::function<TFParametry *()> m_makeSettings;
+    std::function<TFOprogramie *()> m_makeAbout;
+    // The texts of the first showing, for an about window not made yet.
+    bool m_aboutTextsDue = false;
     std::unique_ptr<ExerciseState> m_exercise;
     std::unique_ptr<TObdzielacz> m_obdzielacz;
     std::unique_ptr<TSprawdzacz> m_sprawdzacz;

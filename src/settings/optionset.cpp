@@ -139,3 +139,30 @@ void OptionSet::resetToStartValues()
     setOn(CBSprJeszRaz, true);
     setOn(CBRedWynik, true);
 }
+
+OptionSet::Values OptionSet::values() const
+{
+    return { m_counts, m_switches, m_choices };
+}
+
+void OptionSet::setValues(const Values &values)
+{
+    for (int i = 0; i < CountCount; ++i) {
+        if (m_counts.at(i) != values.counts.at(i)) {
+            m_counts.at(i) = values.counts.at(i);
+            emit countChanged(Count(i));
+        }
+    }
+    for (int i = 0; i < SwitchCount; ++i) {
+        if (m_switches.at(i) != values.switches.at(i)) {
+            m_switches.at(i) = values.switches.at(i);
+            emit switchChanged(Switch(i));
+        }
+    }
+    for (int i = 0; i < ChoiceCount; ++i) {
+        if (m_choices.at(i) != values.choices.at(i)) {
+            m_choices.at(i) = values.choices.at(i);
+            emit choiceChanged(Choice(i));
+        }
+    }
+}

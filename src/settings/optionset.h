@@ -86,6 +86,17 @@ public:
     // The values every run starts with.
     void resetToStartValues();
 
+    // Every value at once, to be put back just as it was.
+    struct Values
+    {
+        std::array<QString, CountCount> counts;
+        std::array<bool, SwitchCount> switches {};
+        std::array<bool, ChoiceCount> choices {};
+    };
+    Values values() const;
+    // Puts every value back, telling each one that changes.
+    void setValues(const Values &values);
+
 signals:
     void countChanged(OptionSet::Count which);
     void switchChanged(OptionSet::Switch which);

@@ -91,6 +91,16 @@ TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExi
 
 TFParametry::~TFParametry() = default;
 
+TFParametry *TFParametry::makeLater(OptionSet &options, TFOperacje *exercise, FileExists fileExists,
+                                    Messenger *messenger)
+{
+    const OptionSet::Values values = options.values();
+    auto *window = new TFParametry(options, exercise, std::move(fileExists), messenger);
+    window->setExerciseWindow(exercise);
+    options.setValues(values);
+    return window;
+}
+
 void TFParametry::setUpAccessibility()
 {
     Accessibility::listUnder(m_ui->RGUlozenie, { m_ui->RBLinia, m_ui->RBDomino, m_ui->RBLosowo });

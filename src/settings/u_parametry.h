@@ -42,6 +42,15 @@ public:
                          FileExists fileExists = {}, Messenger *messenger = nullptr);
     ~TFParametry() override;
 
+    // The settings window of a program already running, made the first time
+    // it is needed, a child of the exercise window. Made at start-up, the
+    // window writes its controls' designed values and the choices of its
+    // creation step into the options, and the exercise window's defaults
+    // write over them before anyone sees them; made later, it leaves the
+    // options as they are, and shows them.
+    static TFParametry *makeLater(OptionSet &options, TFOperacje *exercise,
+                                  FileExists fileExists = {}, Messenger *messenger = nullptr);
+
     // The exercise window, created before this one: each showing places the
     // window by it and stops its blinking arrow, and "OK" starts its next
     // exercise.

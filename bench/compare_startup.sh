@@ -129,6 +129,14 @@ measure() {
             sleep 0.01
         done
         [[ $(head -n1 "$workdir/waiter.out") == ready ]] && break
+        if alive "$waiter_pid"; then
+            # Still not connected after all that time (a stalled machine):
+            # it is started again rather than left to wait for a window
+            # that will never come.
+            stop_process "$waiter_pid"
+            waiter_pid=
+            continue
+        fi
         rc=0
         wait "$waiter_pid" || rc=$?
         waiter_pid=

@@ -37,6 +37,15 @@ void ArrowPanel::click()
         emit clicked();
 }
 
+void ArrowPanel::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    // A label that takes the focus lays its text out in a text document,
+    // and doing that in its first paint asks for a second one: laid out
+    // now, the first paint is the only one.
+    sizeHint();
+}
+
 void ArrowPanel::keyPressEvent(QKeyEvent *event)
 {
     // A held key presses once, as a held mouse button does.

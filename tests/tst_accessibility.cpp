@@ -34,6 +34,25 @@ QAccessibleInterface *accessible(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The settings window on the screen, its shape group's circle checked as the
+// defaults check it: not by a click.
+struct ShapeGroupShown
+{
+    bool show()
+    {
+        settings.show();
+        if (!QTest::qWaitForWindowActive(&settings))
+            return false;
+        circle->setChecked(true);
+        return true;
+    }
+
+    Program p;
+    TFParametry &settings = p.parametry;
+    QRadioButton *circle = settings.findChild<QRadioButton *>("RBCircle");
+    QRadioButton *square = settings.findChild<QRadioButton *>("RBSquare");
+};
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -101,18 +120,15 @@ void TestAccessibility::tabEntersARadioGroupOnItsCheckedMember()
 
 void TestAccessibility::aPressWithoutAClickLeavesTheTabStopOnTheCheckedMember()
 {
-    Program p;
-    TFParametry &settings = p.parametry;
-    settings.show();
-    QVERIFY(QTest::qWaitForWindowActive(&settings));
-    auto *circle = settings.findChild<QRadioButton *>("RBCircle");
-    auto *square = settings.findChild<QRadioButton *>("RBSquare");
-    circle->setChecked(true);
+    ShapeGroupShown shapes;
+    QVERIFY(shapes.show());
+    auto *circle = shapes.circle;
+    auto *square = shapes.square;
 
     // A press that slides off the button takes the focus but checks nothing.
     square->setFocus(Qt::MouseFocusReason);
     QVERIFY(square->hasFocus() && !square->isChecked());
-    settings.findChild<QWidget *>("BOK")->setFocus(Qt::OtherFocusReason);
+    shapes.settings.findChild<QWidget *>("BOK")->setFocus(Qt::OtherFocusReason);
 
     QVERIFY(circle->focusPolicy() & Qt::TabFocus);
     QVERIFY(!(square->focusPolicy() & Qt::TabFocus));
@@ -120,19 +136,16 @@ void TestAccessibility::aPressWithoutAClickLeavesTheTabStopOnTheCheckedMember()
 
 void TestAccessibility::arrowKeysStillMoveAndCheckWithinAGroup()
 {
-    Program p;
-    TFParametry &settings = p.parametry;
-    settings.show();
-    QVERIFY(QTest::qWaitForWindowActive(&settings));
-    auto *circle = settings.findChild<QRadioButton *>("RBCircle");
-    auto *square = settings.findChild<QRadioButton *>("RBSquare");
-    circle->setChecked(true);
+    ShapeGroupShown shapes;
+    QVERIFY(shapes.show());
+    auto *circle = shapes.circle;
+    auto *square = shapes.square;
     circle->setFocus(Qt::TabFocusReason);
 
     QTest::keyClick(circle, Qt::Key_Down);
     QVERIFY(square->hasFocus());
     QVERIFY(square->isChecked());
-    QVERIFY(p.options.isChecked(O::RBSquare));
+    QVERIFY(shapes.p.options.isChecked(O::RBSquare));
     // The new checked member is the group's tab stop now.
     QVERIFY(square->focusPolicy() & Qt::TabFocus);
     QVERIFY(!(circle->focusPolicy() & Qt::TabFocus));

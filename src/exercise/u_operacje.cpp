@@ -121,7 +121,8 @@ TFOprogramie *TFOperacje::aboutWindow()
 {
     if (!m_about && m_makeAbout) {
         m_about = std::exchange(m_makeAbout, nullptr)();
-        if (m_about && m_aboutTextsDue)
+        // What the first showing writes into it, if that has come.
+        if (m_about && m_shown)
             writeAboutTexts();
     }
     return m_about;
@@ -129,7 +130,6 @@ TFOprogramie *TFOperacje::aboutWindow()
 
 void TFOperacje::writeAboutTexts()
 {
-    m_aboutTextsDue = false;
     m_about->setTitleLine(QStringLiteral("WelmoraPlus " WELMORA_VERSION));
     m_about->appendNotice(QStringLiteral(
         "Program jest bezpłatny: wolno go używać w domu i w szkole, kopiować i rozdawać."));
@@ -245,15 +245,13 @@ void TFOperacje::FormShow()
     SavedNagrodaInterval = static_cast<std::uint32_t>(TimerNagroda->interval());
     SavedPDalejInterval = static_cast<std::uint32_t>(TimerPDalej->interval());
 
-    // The settings window's defaults, whether or not that window is made yet.
-    if (m_settings)
-        m_settings->BDomyslneClick();
-    else if (m_makeSettings)
+    // The settings window's "Wartości domyśne", whether or not that window
+    // is made yet.
+    if (m_settings || m_makeSettings)
         m_options.applyDefaults();
 
     setWindowTitle(QStringLiteral("WelmoraPlus"));
     // Written now, or when the about window is made.
-    m_aboutTextsDue = true;
     if (m_about)
         writeAboutTexts();
 

@@ -164,8 +164,6 @@ private:
     QPointer<TFOprogramie> m_about;
     std::function<TFParametry *()> m_makeSettings;
     std::function<TFOprogramie *()> m_makeAbout;
-    // The texts of the first showing, for an about window not made yet.
-    bool m_aboutTextsDue = false;
     std::unique_ptr<ExerciseState> m_exercise;
     std::unique_ptr<TObdzielacz> m_obdzielacz;
     std::unique_ptr<TSprawdzacz> m_sprawdzacz;

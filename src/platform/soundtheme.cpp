@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundtheme.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -28,19 +27,6 @@ QStringList parents(const QString &theme, const QStringList &dataDirs)
 }
 
 } // namespace
-
-QStringList SoundTheme::dataDirs()
-{
-    QStringList dirs;
-    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    dirs << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : home);
-    QString system = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (system.isEmpty())
-        system = QStringLiteral("/usr/local/share:/usr/share");
-    for (const QString &dir : system.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        dirs << dir;
-    return dirs;
-}
 
 QString SoundTheme::eventFile(const QString &event, const QString &theme, const QStringList &dataDirs)
 {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -12,13 +13,11 @@
 // carries.
 namespace SoundTheme {
 
-// $XDG_DATA_HOME (or ~/.local/share), then $XDG_DATA_DIRS (or
-// /usr/local/share:/usr/share).
-QStringList dataDirs();
-
 // The file of a sound event ("bell", "complete"), or an empty string when
-// no theme has it.
+// no theme has it. The data folders are $XDG_DATA_HOME, then $XDG_DATA_DIRS,
+// as QStandardPaths gives them.
 QString eventFile(const QString &event, const QString &theme = QStringLiteral("freedesktop"),
-                  const QStringList &dataDirs = SoundTheme::dataDirs());
+                  const QStringList &dataDirs = QStandardPaths::standardLocations(
+                      QStandardPaths::GenericDataLocation));
 
 } // namespace SoundTheme

@@ -66,9 +66,7 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-for tool in Xvfb xauth xdotool xwininfo xprop import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (make deps)"
-done
+missing=$(missing_tool Xvfb xauth xdotool xwininfo xprop import) || fail "$missing is not installed (make deps)"
 
 # --- the desktop ---------------------------------------------------------------
 start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
@@ -168,14 +166,7 @@ click_in "$settings" $((OK_BUTTON[0] + OK_BUTTON[2] / 2)) $((OK_BUTTON[1] + OK_B
 window_gone "$settings" 3000 || fail "OK did not close the settings window"
 
 # --- the about window ------------------------------------------------------------
-# "o programie" stands right of the 111-blank spacer.
-read -r main_w _ < <(client_size "$main")
-about=
-for x in $(seq 500 20 $((main_w - 20))); do
-    click_in "$main" "$x" 9
-    if about=$(find_window "$ABOUT_TITLE" 400); then break; fi
-done
-[[ -n $about ]] || fail "'o programie' did not open the about window"
+about=$(open_about_window "$main" "$ABOUT_TITLE") || fail "'o programie' did not open the about window"
 about_placed() {
     [[ -n $(cardinals "$about" _NET_FRAME_EXTENTS) ]] || return 1
     read -r bx by bw bh < <(frame_of "$about")

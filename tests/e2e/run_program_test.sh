@@ -70,14 +70,7 @@ if [[ $mode == dialogs ]]; then
     click_in "$settings" 93 683 # OK
     window_gone "$settings" 3000 || fail "OK did not close the settings window"
 
-    # "o programie" stands right of the 111-blank spacer.
-    menu_x=$(( $(xwininfo -id "$main" | awk '/^ *Width:/ {print $2}') ))
-    about=
-    for x in $(seq 500 20 $((menu_x - 20))); do
-        click_in "$main" "$x" 9
-        if about=$(find_window "$ABOUT_TITLE" 400); then break; fi
-    done
-    [[ -n $about ]] || fail "'o programie' did not open the about window"
+    about=$(open_about_window "$main" "$ABOUT_TITLE") || fail "'o programie' did not open the about window"
     click_in "$about" 332 332 # OK
     window_gone "$about" 3000 || fail "OK did not close the about window"
     echo "settings: opened at ($sx, $sy), Esc ignored, OK closed it; about: opened and closed"

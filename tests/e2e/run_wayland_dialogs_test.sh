@@ -67,9 +67,7 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-for tool in Xvfb xauth xdotool xwininfo import compare weston weston-debug; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (make deps)"
-done
+missing=$(missing_tool Xvfb xauth xdotool xwininfo import compare weston weston-debug) || fail "$missing is not installed (make deps)"
 
 start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
 xvfb_pid=$XVFB_PID

@@ -53,9 +53,7 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-for tool in weston weston-debug weston-screenshooter; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (make deps)"
-done
+missing=$(missing_tool weston weston-debug weston-screenshooter) || fail "$missing is not installed (make deps)"
 
 # A private runtime dir and socket: nothing of a desktop session is used.
 unset DISPLAY

@@ -81,9 +81,7 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-for tool in Xvfb xauth xdotool xwininfo import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (make deps)"
-done
+missing=$(missing_tool Xvfb xauth xdotool xwininfo import) || fail "$missing is not installed (make deps)"
 [[ -x $program ]] || fail "no program at $program"
 [[ -x $xclose ]] || fail "no xclose helper at $xclose"
 

@@ -72,16 +72,23 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# missing_tool TOOL...
+#   Prints the first of the commands that is not installed and returns
+#   non-zero; prints nothing when all are there.
+missing_tool() {
+    local tool
+    for tool; do
+        command -v "$tool" >/dev/null || { echo "$tool"; return 1; }
+    done
+}
+
 # missing_accessibility_tools
 #   Prints the first tool that an accessibility client test needs and does
 #   not find (the session bus, the accessibility bus, the system's python
 #   with pyatspi, xdotool) and returns non-zero; prints nothing when all are
 #   there.
 missing_accessibility_tools() {
-    local tool
-    for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3 xdotool; do
-        command -v "$tool" >/dev/null || { echo "$tool"; return 1; }
-    done
+    missing_tool dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3 xdotool || return 1
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo python3-pyatspi; return 1; }
 }
 
@@ -200,6 +207,24 @@ click_in() {
     local x y
     read -r x y < <(origin "$1")
     xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+
+# open_about_window MAIN TITLE
+#   Clicks "o programie" in the menu of the main window MAIN and prints the
+#   id of the about window titled TITLE. The entry stands right of the
+#   111-blank spacer, where the style puts it: the menu is tried from x =
+#   500 rightwards.
+open_about_window() {
+    local main=$1 title=$2 width x about
+    read -r width _ < <(client_size "$main")
+    for x in $(seq 500 20 $((width - 20))); do
+        click_in "$main" "$x" 9
+        if about=$(find_window "$title" 400); then
+            echo "$about"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # --- a window manager on the private server ----------------------------------

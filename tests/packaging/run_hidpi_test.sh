@@ -82,9 +82,7 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-for tool in Xvfb xauth xwininfo import convert compare; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (make deps)"
-done
+missing=$(missing_tool Xvfb xauth xwininfo import convert compare) || fail "$missing is not installed (make deps)"
 [[ -x $program ]] || fail "no program at $program"
 [[ -x $xwaitwin && -x $xclose ]] || fail "no xwaitwin or xclose helper at $xwaitwin, $xclose"
 

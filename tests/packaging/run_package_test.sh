@@ -52,9 +52,7 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli identify Xvfb xauth xwininfo; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (make deps)"
-done
+missing=$(missing_tool cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli identify Xvfb xauth xwininfo) || fail "$missing is not installed (make deps)"
 [[ -f $build/CPackConfig.cmake ]] || fail "no $build/CPackConfig.cmake: configure the build first"
 [[ -x $xwaitwin && -x $xclose ]] || fail "no xwaitwin or xclose helper at $xwaitwin, $xclose"
 

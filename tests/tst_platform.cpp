@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The small platform layer: the window timer's rules, the painted shapes,
-// the clip names and the seeded generator.
+// the clip names, the seeded generator and the fonts of the design.
+#include "platform/designfont.h"
 #include "platform/frameplacement.h"
 #include "platform/platform.h"
 #include "platform/decodedsound.h"
@@ -14,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QDir>
 #include <QFile>
 #include <QResource>
@@ -54,6 +56,10 @@ private slots:
 
     void randomIsUniformBelowNAndRepeatsForASeed();
     void qtsOwnTextsArePolish();
+    void designFamiliesAreNamedAsInstalled_data();
+    void designFamiliesAreNamedAsInstalled();
+    void designFontsDrawAsTheirDesignFamilies_data();
+    void designFontsDrawAsTheirDesignFamilies();
 
     void mainFrameIsCentredJustBelowTheAreasTop_data();
     void mainFrameIsCentredJustBelowTheAreasTop();
@@ -305,6 +311,73 @@ void TestPlatform::qtsOwnTextsArePolish()
     installPolishTranslation();
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Tak"));
+}
+
+void TestPlatform::designFamiliesAreNamedAsInstalled_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("standIns");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList sans = { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
+    QTest::newRow("installed itself") << "Arial" << sans << QStringList { "DejaVu Sans", "Arial", "Liberation Sans" } << "Arial";
+    QTest::newRow("first stand-in") << "Arial" << sans << QStringList { "DejaVu Sans", "Liberation Sans" } << "Liberation Sans";
+    QTest::newRow("second stand-in") << "Arial Black" << sans << QStringList { "Nimbus Sans", "DejaVu Sans" } << "DejaVu Sans";
+    QTest::newRow("spelt otherwise") << "arial black" << sans << QStringList { "Arial Black" } << "Arial Black";
+    QTest::newRow("with a foundry") << "Tahoma" << sans << QStringList { "Liberation Sans [1ASC]" } << "Liberation Sans [1ASC]";
+    QTest::newRow("a longer name is another family") << "Arial" << QStringList() << QStringList { "Arial Narrow" } << "Arial";
+    QTest::newRow("nothing installed") << "MS Sans Serif" << sans << QStringList { "Nimbus Roman" } << "MS Sans Serif";
+    QTest::newRow("no stand-ins") << "Comic Sans MS" << QStringList() << QStringList { "DejaVu Sans" } << "Comic Sans MS";
+    QTest::newRow("empty list") << "Arial" << sans << QStringList() << "Arial";
+}
+
+void TestPlatform::designFamiliesAreNamedAsInstalled()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, standIns);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, expected);
+    QCOMPARE(installedFamily(family, standIns, installed), expected);
+}
+
+void TestPlatform::designFontsDrawAsTheirDesignFamilies_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("weight");
+
+    QTest::newRow("problem") << "Arial" << 35 << int(QFont::Bold);
+    QTest::newRow("answer box") << "Arial Black" << 37 << int(QFont::Black);
+    QTest::newRow("hint") << "Arial" << 24 << int(QFont::Normal);
+    QTest::newRow("arrow") << "MS Sans Serif" << 21 << int(QFont::Normal);
+    QTest::newRow("settings label") << "MS Sans Serif" << 13 << int(QFont::Bold);
+    QTest::newRow("notice") << "Tahoma" << 13 << int(QFont::Normal);
+}
+
+void TestPlatform::designFontsDrawAsTheirDesignFamilies()
+{
+    // Naming the installed family must not change a pixel of what the
+    // family's own name, matched by the font system, draws.
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(int, weight);
+    installFontSubstitutes();
+    const auto draw = [](const QFont &font) {
+        QImage image(480, 64, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("3 + 5 = 8  Ustawienia  ---------> ąęłóż"));
+        return image;
+    };
+    QFont byName(family);
+    byName.setPixelSize(pixels);
+    byName.setWeight(QFont::Weight(weight));
+    const QFont design = designFont(family, pixels, QFont::Weight(weight));
+    QCOMPARE(design.pixelSize(), pixels);
+    QCOMPARE(design.weight(), QFont::Weight(weight));
+    QVERIFY(draw(design) == draw(byName));
 }
 
 void TestPlatform::soundsDecodeToTheirWholeLength_data()

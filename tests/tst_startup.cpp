@@ -10,6 +10,7 @@
 #include "exercise/exercisestate.h"
 #include "exercise/screenscale.h"
 #include "exercise/u_operacje.h"
+#include "platform/platform.h"
 #include "platform/windowtimer.h"
 #include "settings/optionset.h"
 #include "settings/u_parametry.h"
@@ -231,7 +232,7 @@ void TestStartup::controlsKeepTheirDesignSize()
     QCOMPARE(ui.PDalej->font().pixelSize(), 21);
     // The other controls have the window's font; the menu keeps the system's.
     const QFont windowFont = program.operacje.font();
-    QCOMPARE(windowFont.family(), QStringLiteral("Arial Black"));
+    QCOMPARE(windowFont.family(), designFamily(QStringLiteral("Arial Black")));
     QCOMPARE(windowFont.pixelSize(), 24);
     QCOMPARE(windowFont.weight(), QFont::Black);
     QCOMPARE(ui.p01->font(), windowFont);

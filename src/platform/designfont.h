@@ -3,13 +3,16 @@
 
 #pragma once
 
+#include "platform.h"
+
 #include <QFont>
 
 // A font of the windows' design: a family and a height in pixels, as the
-// layouts give them (Designer files can only hold point sizes).
+// layouts give them (Designer files can only hold point sizes), drawn with
+// the family or its installed stand-in.
 inline QFont designFont(const QString &family, int pixelHeight, QFont::Weight weight = QFont::Normal)
 {
-    QFont font(family);
+    QFont font(designFamily(family));
     font.setPixelSize(pixelHeight);
     font.setWeight(weight);
     return font;

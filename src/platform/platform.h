@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 class RandomSource;
 class ScreenInfo;
 class SoundOutput;
@@ -23,3 +26,13 @@ struct Platform
 // the fonts the windows are designed with. Call once after QApplication.
 void installPolishTranslation();
 void installFontSubstitutes();
+
+// The family a font of the windows' design is drawn with: the family itself
+// where it is installed, else the first of its stand-ins that is, else the
+// family as given (left to the font matching). An installed name may carry a
+// foundry ("Liberation Sans [1ASC]"). Naming an installed family up front
+// spares the font system a search for every design family it does not know.
+QString installedFamily(const QString &family, const QStringList &standIns, const QStringList &installed);
+// The same among the families installed here, with the stand-ins that
+// installFontSubstitutes() gives.
+QString designFamily(const QString &family);

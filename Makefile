@@ -9,7 +9,7 @@
 # Every Debian package the project needs is listed here and nowhere else.
 
 BUILD_PACKAGES := cmake make g++ pkg-config \
-                  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libsndfile1-dev \
+                  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libsndfile1-dev libfontconfig-dev \
                   libgl-dev \
                   libx11-dev libxdamage-dev
 RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop

@@ -4,6 +4,7 @@
 #include "about/u_oprogramie.h"
 #include "exercise/u_operacje.h"
 #include "platform/afterfirstpaint.h"
+#include "platform/fontreadahead.h"
 #include "platform/modulesoundoutput.h"
 #include "platform/platform.h"
 #include "platform/systemservices.h"
@@ -14,6 +15,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The font configuration is read while the application object connects
+    // to the display.
+    FontReadAhead fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Welmora"));
     QApplication::setApplicationVersion(QStringLiteral(WELMORA_VERSION));
@@ -27,6 +31,7 @@ int main(int argc, char *argv[])
     const Platform platform { sound, screen, clock, random };
 
     OptionSet options;
+    fonts.wait();
 
     // The main window. The settings and about windows are its children,
     // made the first time they are asked for: neither is needed to draw the

@@ -4,6 +4,7 @@
 // The small platform layer: the window timer's rules, the painted shapes,
 // the clip names, the seeded generator and the fonts of the design.
 #include "platform/designfont.h"
+#include "platform/fontreadahead.h"
 #include "platform/frameplacement.h"
 #include "platform/platform.h"
 #include "platform/decodedsound.h"
@@ -14,6 +15,7 @@
 #include "platform/windowtimer.h"
 
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QDir>
@@ -60,6 +62,7 @@ private slots:
     void designFamiliesAreNamedAsInstalled();
     void designFontsDrawAsTheirDesignFamilies_data();
     void designFontsDrawAsTheirDesignFamilies();
+    void fontReadAheadIsWaitedForOnceAndOnTheWayOut();
 
     void mainFrameIsCentredJustBelowTheAreasTop_data();
     void mainFrameIsCentredJustBelowTheAreasTop();
@@ -378,6 +381,23 @@ void TestPlatform::designFontsDrawAsTheirDesignFamilies()
     QCOMPARE(design.pixelSize(), pixels);
     QCOMPARE(design.weight(), QFont::Weight(weight));
     QVERIFY(draw(design) == draw(byName));
+}
+
+void TestPlatform::fontReadAheadIsWaitedForOnceAndOnTheWayOut()
+{
+    {
+        FontReadAhead fonts;
+        fonts.wait();
+        // Again: returns at once.
+        fonts.wait();
+    }
+    {
+        // Not waited for: the reader is waited for as it goes, never left
+        // running (a thread left unjoined ends the program).
+        FontReadAhead fonts;
+    }
+    // And Qt lists the fonts from the configuration read.
+    QVERIFY(!QFontDatabase::families().isEmpty());
 }
 
 void TestPlatform::soundsDecodeToTheirWholeLength_data()

@@ -25,6 +25,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
 class TestPlatform : public QObject
 {
     Q_OBJECT
@@ -385,12 +390,30 @@ void TestPlatform::designFontsDrawAsTheirDesignFamilies()
 
 void TestPlatform::fontReadAheadIsWaitedForOnceAndOnTheWayOut()
 {
+    // The startup notification's token keeps its value; where the reader
+    // runs it is moved to the end of the environment, where Qt's removing it
+    // moves nothing the reader may be looking up.
+    qputenv("DESKTOP_STARTUP_ID", "welmora-test_TIME42");
+    qputenv("WELMORA_TEST_AFTER", "1");
+    const QByteArray localeBefore = std::setlocale(LC_ALL, nullptr);
     {
         FontReadAhead fonts;
         fonts.wait();
         // Again: returns at once.
         fonts.wait();
     }
+    QCOMPARE(qgetenv("DESKTOP_STARTUP_ID"), QByteArray("welmora-test_TIME42"));
+    QCOMPARE(qgetenv("WELMORA_TEST_AFTER"), QByteArray("1"));
+#ifdef Q_OS_LINUX
+    char **last = environ;
+    while (last[1])
+        ++last;
+    QCOMPARE(QByteArray(*last), QByteArray("DESKTOP_STARTUP_ID=welmora-test_TIME42"));
+#endif
+    // The reader's locale was its own.
+    QCOMPARE(QByteArray(std::setlocale(LC_ALL, nullptr)), localeBefore);
+    qunsetenv("DESKTOP_STARTUP_ID");
+    qunsetenv("WELMORA_TEST_AFTER");
     {
         // Not waited for: the reader is waited for as it goes, never left
         // running (a thread left unjoined ends the program).

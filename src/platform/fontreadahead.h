@@ -11,6 +11,10 @@
 // first font the window asks for finds the configuration read, instead of
 // reading it then on the way to the first paint. Where text is not drawn
 // through fontconfig it does nothing.
+//
+// What the application object changes in the process's shared state
+// meanwhile (it sets the locale and removes the startup notification's token
+// from the environment) is kept from the reader: see fontreadahead.cpp.
 class FontReadAhead
 {
 public:

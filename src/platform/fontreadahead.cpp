@@ -6,7 +6,6 @@
 #ifdef WELMORA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <locale.h>
 #include <string>

@@ -5,6 +5,18 @@
 
 namespace {
 
+// Takes each value that differs from the one wanted, and tells its index.
+template <typename T, std::size_t N, typename Tell>
+void restore(std::array<T, N> &current, const std::array<T, N> &wanted, Tell tell)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (current[i] != wanted[i]) {
+            current[i] = wanted[i];
+            tell(int(i));
+        }
+    }
+}
+
 struct Group
 {
     OptionSet::Choice first;
@@ -147,22 +159,7 @@ OptionSet::Values OptionSet::values() const
 
 void OptionSet::setValues(const Values &values)
 {
-    for (int i = 0; i < CountCount; ++i) {
-        if (m_counts.at(i) != values.counts.at(i)) {
-            m_counts.at(i) = values.counts.at(i);
-            emit countChanged(Count(i));
-        }
-    }
-    for (int i = 0; i < SwitchCount; ++i) {
-        if (m_switches.at(i) != values.switches.at(i)) {
-            m_switches.at(i) = values.switches.at(i);
-            emit switchChanged(Switch(i));
-        }
-    }
-    for (int i = 0; i < ChoiceCount; ++i) {
-        if (m_choices.at(i) != values.choices.at(i)) {
-            m_choices.at(i) = values.choices.at(i);
-            emit choiceChanged(Choice(i));
-        }
-    }
+    restore(m_counts, values.counts, [this](int i) { emit countChanged(Count(i)); });
+    restore(m_switches, values.switches, [this](int i) { emit switchChanged(Switch(i)); });
+    restore(m_choices, values.choices, [this](int i) { emit choiceChanged(Choice(i)); });
 }

@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Welmora"));
     QApplication::setApplicationVersion(QStringLiteral(WELMORA_VERSION));
     installPolishTranslation();
+    installWindowIcon();
     installFontSubstitutes();
 
     QtScreenInfo screen;

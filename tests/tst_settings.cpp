@@ -1208,8 +1208,11 @@ void TestSettings::theWindowStaysInsideTheAvailableArea()
     QVERIFY2(frame.top() >= area.top(), "title bar above the area");
     QVERIFY(frame.left() >= area.left());
     QVERIFY(frame.right() <= area.right());
-    if (frame.height() > area.height()) {
-        QCOMPARE(frame.top(), area.top());
+    QVERIFY2(frame.height() <= area.height(), "taller than the area");
+    if (p.parametry.isScrolling()) {
+        // Made as tall as the area: the whole window in it.
+        QCOMPARE(frame.bottom(), area.bottom());
+        QVERIFY2(area.contains(okOnScreen), "OK outside the area");
     } else {
         QVERIFY2(area.contains(okOnScreen), "OK outside the area");
         // Moved only as far as OK asks: either where it belongs or with OK

@@ -14,6 +14,7 @@
 #include "platform/fanfare.h"
 #include "platform/designfont.h"
 #include "platform/frameplacement.h"
+#include "platform/modalwindows.h"
 #include "platform/soundoutput.h"
 #include "platform/stacking.h"
 #include "platform/systemservices.h"
@@ -38,6 +39,7 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     , m_options(options)
 {
     Accessibility::install();
+    ModalWindows::keepInReach();
     // The window's font before its controls exist: they are made with it,
     // rather than made with the default font and all changed after.
     setFont(designFont(QStringLiteral("Arial Black"), 24, QFont::Black));
@@ -172,6 +174,10 @@ void TFOperacje::FormCreate()
 
     resize(scaleLength(width(), ScaleX), height());
     resize(width(), scaleLength(height(), ScaleY));
+    // Nothing in the window follows a change of its size, so none is
+    // offered: a compositor would otherwise maximise a window this close to
+    // the screen's size.
+    setFixedSize(size());
 
     QWidget *lg = m_ui->lg;
     lg->resize(scaleLength(lg->width(), ScaleX), lg->height());
@@ -313,13 +319,23 @@ void TFOperacje::placeCompanion(QWidget *companion, QPoint offset, int keepVisib
     const QPoint anchor = (handle ? handle->frameGeometry().topLeft() : pos()) + offset;
     const QRect area = m_platform.screen.availableArea(this);
     FramePlacer::of(companion).place([companion, anchor, area, keepVisible](const QMargins &frame) {
-        return frameKeptInArea(anchor, companion->size().grownBy(frame), frame.top() + keepVisible,
-                               area);
+        const QSize frameSize = companion->size().grownBy(frame);
+        // All of the client area: the frame's bottom edge too.
+        const int visible = keepVisible >= companion->height() ? frameSize.height() : frame.top() + keepVisible;
+        return frameKeptInArea(anchor, frameSize, visible, area);
     });
 }
 
 void TFOperacje::closeEvent(QCloseEvent *event)
 {
+    // A close request can come past an open settings or about window (a
+    // Wayland compositor's close button, Alt+F4): that window is the way on,
+    // so it is brought forward instead.
+    if (QWidget *modal = ModalWindows::blocking(this)) {
+        event->ignore();
+        ModalWindows::bringForward(modal);
+        return;
+    }
     event->accept();
     FormClose();
 }

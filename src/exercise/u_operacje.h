@@ -91,8 +91,9 @@ public:
 
     // Places a window opened from this one: its frame `offset` from this
     // window's frame, then moved as little as needed to keep its frame's top
-    // and sides, and its client area's first `keepVisible` pixels, inside the
-    // free part of the screen. Where windows cannot be placed, does nothing.
+    // and sides, and its client area's first `keepVisible` pixels (all of
+    // its frame, where that is the whole client area), inside the free part
+    // of the screen. Where windows cannot be placed, does nothing.
     void placeCompanion(QWidget *companion, QPoint offset, int keepVisible);
 
     // Start and menu.

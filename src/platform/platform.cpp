@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -20,6 +22,16 @@ void installPolishTranslation()
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+void installWindowIcon()
+{
+    // Every window shows the logo, also where the desktop entry and its
+    // icons are not installed (a build tree, a copied binary).
+    QIcon icon;
+    for (const int size : { 48, 64 })
+        icon.addFile(QStringLiteral(":/images/welmora-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
 }
 
 void installFontSubstitutes()

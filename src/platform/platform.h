@@ -25,6 +25,8 @@ struct Platform
 // Qt's own texts (standard buttons, dialogs) in Polish, and metric twins for
 // the fonts the windows are designed with. Call once after QApplication.
 void installPolishTranslation();
+// The program's logo as the icon of every window.
+void installWindowIcon();
 void installFontSubstitutes();
 
 // The family a font of the windows' design is drawn with: the family itself

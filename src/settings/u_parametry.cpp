@@ -10,6 +10,7 @@
 #include "platform/fanfare.h"
 #include "platform/messenger.h"
 #include "platform/shapewidget.h"
+#include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 #include "ui_u_operacje.h"
 
@@ -19,6 +20,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +41,44 @@ void paintBackground(QWidget *widget, const QColor &color)
     palette.setColor(widget->backgroundRole(), color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+constexpr int StripHeight = TFParametry::DesignHeight - TFParametry::StripTop;
+// The shortest the window gets: the strip and a few rows of options.
+constexpr int MinimumHeight = StripHeight + 150;
+
+// The window's controls that take the focus, in the order Tab visits them.
+QList<QWidget *> tabChain(QWidget *window)
+{
+    QList<QWidget *> chain;
+    for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            chain << widget;
+    }
+    return chain;
+}
+
+void restoreTabChain(const QList<QWidget *> &chain)
+{
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// Moves the widget children of `from`, but those in `staying`, to `to`, at
+// the same places, in the same stacking order and as shown or hidden as
+// they were.
+void moveChildren(QWidget *from, QWidget *to, const QList<QWidget *> &staying)
+{
+    const QObjectList children = from->children();
+    for (QObject *child : children) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow() || staying.contains(widget))
+            continue;
+        const bool shown = !widget->isHidden();
+        widget->setParent(to);
+        widget->setVisible(shown);
+    }
 }
 
 } // namespace
@@ -308,11 +352,15 @@ void TFParametry::showEvent(QShowEvent *event)
 
 void TFParametry::FormShow()
 {
-    // Beside the exercise window, and never with "OK", its only way out,
-    // beyond the screen's edge or under a panel.
+    // As tall as the screen allows, beside the exercise window, and never
+    // with "OK", its only way out, beyond the screen's edge or under a panel.
     if (m_exercise) {
-        const int okBottom = m_ui->BOK->mapTo(this, QPoint(0, m_ui->BOK->height())).y();
-        m_exercise->placeCompanion(this, QPoint(8, 35), okBottom);
+        fitToScreen();
+        // Made as tall as the area, the whole window stays in it.
+        const int keepVisible = isScrolling()
+            ? height()
+            : m_ui->BOK->mapTo(this, QPoint(0, m_ui->BOK->height())).y();
+        m_exercise->placeCompanion(this, QPoint(8, 35), keepVisible);
     }
 
     m_ui->BAnuluj->setEnabled(false);
@@ -325,6 +373,95 @@ void TFParametry::FormShow()
     }
 
     ZapamietajUstawienia();
+}
+
+void TFParametry::fitToScreen()
+{
+    const ScreenInfo &screen = m_exercise->platform().screen;
+    // The window's own frame is known only once a window manager has
+    // framed it; until then the exercise window's is the best guess.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && m_exercise->windowHandle())
+        frame = m_exercise->windowHandle()->frameMargins();
+    const int free = screen.availableArea(m_exercise).height() - frame.top() - frame.bottom();
+    // A Wayland compositor knows where its panels are and the program does
+    // not: it may give the window less room than the screen has.
+    fitHeight(free, !screen.canPlaceWindows());
+}
+
+bool TFParametry::isScrolling() const
+{
+    return m_scroll != nullptr;
+}
+
+void TFParametry::fitHeight(int height, bool compositorMayShrink)
+{
+    m_compositorMayShrink = compositorMayShrink;
+    height = std::clamp(height, MinimumHeight, DesignHeight);
+    if (compositorMayShrink) {
+        setMinimumHeight(MinimumHeight);
+        setMaximumHeight(height);
+    } else {
+        setFixedHeight(height);
+    }
+    layOut(height);
+    resize(width(), height);
+}
+
+void TFParametry::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // The height a compositor chose.
+    if (m_compositorMayShrink && height() != m_laidOutHeight)
+        layOut(height());
+}
+
+void TFParametry::layOut(int height)
+{
+    m_laidOutHeight = height;
+    const bool scroll = height < DesignHeight;
+    if (scroll && !m_scroll)
+        startScrolling();
+    else if (!scroll && m_scroll)
+        stopScrolling();
+
+    // The scroll bar comes beside the options, not over them.
+    const int width = DesignWidth + (m_scroll ? m_scroll->verticalScrollBar()->sizeHint().width() : 0);
+    setFixedWidth(width);
+    const int stripTop = (m_scroll ? height : DesignHeight) - StripHeight;
+    for (QWidget *button : { m_ui->BOK, m_ui->BDomyslne, m_ui->BAnuluj })
+        button->move(button->x(), button->y() + stripTop - m_stripTop);
+    m_stripTop = stripTop;
+    if (m_scroll)
+        m_scroll->setGeometry(0, 0, width, stripTop);
+}
+
+void TFParametry::startScrolling()
+{
+    // Moving a control to another parent puts it last in the Tab order.
+    const QList<QWidget *> order = tabChain(this);
+    auto *page = new QWidget;
+    page->resize(DesignWidth, StripTop);
+    moveChildren(this, page, { m_ui->BOK, m_ui->BDomyslne, m_ui->BAnuluj });
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->setWidget(page);
+    m_scroll->lower();
+    m_scroll->show();
+    restoreTabChain(order);
+}
+
+void TFParametry::stopScrolling()
+{
+    const QList<QWidget *> order = tabChain(this);
+    moveChildren(m_scroll->widget(), this, {});
+    delete m_scroll;
+    m_scroll = nullptr;
+    restoreTabChain(order);
 }
 
 void TFParametry::BOKClick()

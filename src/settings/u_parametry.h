@@ -16,6 +16,7 @@ class Messenger;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+class QScrollArea;
 class TFOperacje;
 
 namespace Ui {
@@ -86,8 +87,25 @@ public:
     // nothing.
     void reject() override;
 
+    // The client area as designed.
+    static constexpr int DesignWidth = 696;
+    static constexpr int DesignHeight = 743;
+    // The bottom of the window, from here down, holds its three buttons: it
+    // stays in view when the options above it scroll.
+    static constexpr int StripTop = 645;
+    // Fits the window to a client area at most `height` pixels tall: as
+    // designed where that fits; else the options scroll, under a strip
+    // holding "OK", "Wartości domyśne" and "Anuluj zmiany" that stays in
+    // view. The fonts and controls keep their designed sizes either way.
+    // With `compositorMayShrink` the window also takes any smaller height a
+    // compositor gives it, and lays itself out for it.
+    void fitHeight(int height, bool compositorMayShrink = false);
+    // The options scroll: the window was too short for them.
+    bool isScrolling() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -106,6 +124,13 @@ private:
     };
 
     void FormShow();
+    // The height the screen leaves for the client area, given the frame
+    // that the window has, or else the exercise window's.
+    void fitToScreen();
+    // The controls laid out for a client area `height` pixels tall.
+    void layOut(int height);
+    void startScrolling();
+    void stopScrolling();
     void ZapamietajUstawienia();
     void PrzywrocUstawienia();
     void say(const QString &text);
@@ -144,6 +169,13 @@ private:
     std::array<QLineEdit *, OptionSet::CountCount> m_countEdits {};
     std::array<QCheckBox *, OptionSet::SwitchCount> m_switchBoxes {};
     std::array<QRadioButton *, OptionSet::ChoiceCount> m_choiceButtons {};
+
+    // Where the options scroll, while the window is too short for them.
+    QScrollArea *m_scroll = nullptr;
+    bool m_compositorMayShrink = false;
+    int m_laidOutHeight = DesignHeight;
+    // Where the strip of the three buttons begins now.
+    int m_stripTop = StripTop;
 
     // Set while a control is being brought in line with its option, so that
     // the control's own change signal is not written back.

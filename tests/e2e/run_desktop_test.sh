@@ -7,14 +7,17 @@
 #
 # usage: run_desktop_test.sh WELMORA_BINARY XCLOSE XDOCK DESKTOP
 #   DESKTOP  openbox, icewm-top, icewm-bottom (icewm with its task bar at
-#            that edge) or openbox-dock (openbox beside a 30 px panel of
-#            our own at the top, reserved with _NET_WM_STRUT_PARTIAL)
+#            that edge), icewm-default (icewm as installed) or openbox-dock
+#            (openbox beside a 30 px panel of our own at the top, reserved
+#            with _NET_WM_STRUT_PARTIAL)
 #
 # Checks, with frames read from _NET_FRAME_EXTENTS and the free area from
 # _NET_WORKAREA: the main window's frame inside the area, centred, its top
-# one pixel below the area's top; "Ustawienia" opens the settings window
-# with its frame's top and sides and its OK button inside the area; Esc,
-# Alt+F4 and both kinds of close request leave it open; OK closes it; the
+# one pixel below the area's top, and the logo as its icon; "Ustawienia"
+# opens the settings window, no taller than the area, with its frame's top
+# and sides and its OK button inside the area; Esc, Alt+F4 and both kinds of
+# close request leave it open; a close request for the main window leaves
+# both open; minimised, the settings window comes back; OK closes it; the
 # about window's frame lies inside the area; closing the main window through
 # the window manager ends the program with exit code 0.
 # Leaves DESKTOP-main.png and DESKTOP-settings.png in the working directory.
@@ -31,8 +34,10 @@ readonly SETTINGS_TITLE='  Welmora - ustawienia programu'
 readonly ABOUT_TITLE='  O programie...'
 readonly DOCK_HEIGHT=30
 readonly TOLERANCE=2
-# The settings window's OK button in its client area: left, top, width, height.
-readonly OK_BUTTON=(25 656 137 54)
+# The settings window's OK button in its client area: left, distance of its
+# top from the area's bottom (it stays with the bottom of the window when the
+# options scroll on a short screen), width, height.
+readonly OK_BUTTON=(25 87 137 54)
 
 name=e2e_desktop_$desktop
 program_log=$PWD/$name.log
@@ -118,6 +123,10 @@ main_placed() {
 settles main_placed 5000 \
     || fail "main frame ${fw}x${fh} at ($fx, $fy); wanted centred in the area at x $(( ax + (aw - fw) / 2 )), y $((ay + 1))"
 echo "main frame ${fw}x${fh} at ($fx, $fy)"
+has_icon() {
+    [[ $(xprop -id "$1" _NET_WM_ICON 2>/dev/null) == *'Icon ('* ]]
+}
+has_icon "$main" || fail "the main window has no icon (_NET_WM_ICON)"
 import -window root "$PWD/$desktop-main.png" 2>/dev/null || true
 
 # --- the settings window -------------------------------------------------------
@@ -128,22 +137,26 @@ settings_placed() {
     read -r sx sy sw sh < <(frame_of "$settings")
     read -r -a extents <<<"$(cardinals "$settings" _NET_FRAME_EXTENTS)"
     (( ${#extents[@]} == 4 )) || return 1
-    local ok_x=$((sx + extents[0] + OK_BUTTON[0])) ok_y=$((sy + extents[2] + OK_BUTTON[1]))
+    read -r _ ch < <(client_size "$settings")
+    ok_top=$((ch - OK_BUTTON[1]))
+    local ok_x=$((sx + extents[0] + OK_BUTTON[0])) ok_y=$((sy + extents[2] + ok_top))
     # Where it belongs: 8 right of and 35 below the main frame, moved no
     # more than the area and the OK button ask for.
     local want_x=$((fx + 8)) want_y=$((fy + 35))
     (( want_x + sw > ax + aw )) && want_x=$((ax + aw - sw))
-    (( want_y + extents[2] + OK_BUTTON[1] + OK_BUTTON[3] > ay + ah )) \
-        && want_y=$((ay + ah - extents[2] - OK_BUTTON[1] - OK_BUTTON[3]))
-    (( sh > ah )) && want_y=$ay
+    (( want_y + extents[2] + ok_top + OK_BUTTON[3] > ay + ah )) \
+        && want_y=$((ay + ah - extents[2] - ok_top - OK_BUTTON[3]))
+    # As tall as the area (its options scroll): all of it in the area.
+    (( sh >= ah )) && want_y=$ay
     (( want_y < ay )) && want_y=$ay
-    inside "$sx" "$sy" "$sw" "$sh" 0 \
+    (( sh <= ah )) \
+        && inside "$sx" "$sy" "$sw" "$sh" 0 \
         && inside "$ok_x" "$ok_y" "${OK_BUTTON[2]}" "${OK_BUTTON[3]}" 1 \
         && (( sx - want_x <= TOLERANCE && want_x - sx <= TOLERANCE )) \
         && (( sy - want_y <= TOLERANCE && want_y - sy <= TOLERANCE ))
 }
 settles settings_placed 5000 \
-    || fail "settings frame ${sw}x${sh} at ($sx, $sy) (main frame at ($fx, $fy)): its top, sides or OK outside the area, or not where it belongs"
+    || fail "settings frame ${sw}x${sh} at ($sx, $sy) (main frame at ($fx, $fy)): taller than the area, its top, sides or OK outside it, or not where it belongs"
 echo "settings frame ${sw}x${sh} at ($sx, $sy)"
 import -window root "$PWD/$desktop-settings.png" 2>/dev/null || true
 
@@ -161,8 +174,24 @@ still_open "Alt+F4"
 still_open "WM_DELETE_WINDOW"
 "$xclose" --wm "$settings" || fail "could not send _NET_CLOSE_WINDOW for the settings window"
 still_open "the window manager's close request (_NET_CLOSE_WINDOW)"
+has_icon "$settings" || fail "the settings window has no icon (_NET_WM_ICON)"
 
-click_in "$settings" $((OK_BUTTON[0] + OK_BUTTON[2] / 2)) $((OK_BUTTON[1] + OK_BUTTON[3] / 2))
+# The main window asked to close while the settings window is open: both stay.
+"$xclose" --wm "$main" || fail "could not send _NET_CLOSE_WINDOW for the main window"
+still_open "a close request for the main window"
+alive "$app_pid" || fail "a close request for the main window ended the program while the settings window was open"
+
+# Minimised, the settings window is the way on and comes back (nothing else
+# of the program takes a click meanwhile).
+xdotool windowminimize "$settings" || fail "could not ask to minimise the settings window"
+deadline=$(( $(now_ms) + 5000 ))
+until xwininfo -id "$settings" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+    (( $(now_ms) < deadline )) || fail "the settings window stayed minimised"
+    sleep 0.05
+done
+settles settings_placed 5000 || fail "the settings window came back at ($sx, $sy), not where it stood"
+
+click_in "$settings" $((OK_BUTTON[0] + OK_BUTTON[2] / 2)) $((ok_top + OK_BUTTON[3] / 2))
 window_gone "$settings" 3000 || fail "OK did not close the settings window"
 
 # --- the about window ------------------------------------------------------------

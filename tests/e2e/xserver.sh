@@ -263,7 +263,9 @@ frame_of() {
 
 # start_window_manager KIND WORKDIR
 #   KIND: openbox, icewm-top or icewm-bottom (icewm with its task bar at that
-#   edge). Runs it with a home and configuration of its own under WORKDIR,
+#   edge, and windows placed where they ask to be), or icewm-default (icewm as
+#   installed: task bar at the bottom, windows taller than the work area moved
+#   up by the manager). Runs it with a home and configuration of its own under WORKDIR,
 #   sets WM_PID (the caller stops it) and returns once the manager has
 #   claimed the screen (and, for icewm, its task bar has taken its edge off
 #   the work area), or non-zero after 15 s.
@@ -276,13 +278,19 @@ start_window_manager() {
             HOME=$workdir/home XDG_CONFIG_HOME=$workdir/config \
                 openbox --sm-disable >"$workdir/wm.log" 2>&1 &
             ;;
+        icewm-default)
+            # An empty configuration folder of its own: the user's is not read.
+            mkdir -p "$workdir/icewm"
+            HOME=$workdir/home XDG_CONFIG_HOME=$workdir/config ICEWM_PRIVCFG=$workdir/icewm \
+                icewm >"$workdir/wm.log" 2>&1 &
+            ;;
         icewm-top|icewm-bottom)
             mkdir -p "$workdir/icewm"
             # LimitPosition=0: by default icewm moves every window whose
             # client area is taller than the work area up to the area's top,
-            # title bar above it, whatever the program asks for; the settings
-            # window at 1366x768 is such a window, and where it stands is
-            # what the tests look at.
+            # title bar above it, whatever the program asks for; these set-ups
+            # look at where the program itself asks its windows to stand
+            # (icewm-default looks at what a user of icewm gets).
             printf 'TaskBarAtTop=%d\nTaskBarAutoHide=0\nShowTaskBar=1\nLimitPosition=0\n' \
                 "$([[ $kind == icewm-top ]] && echo 1 || echo 0)" >"$workdir/icewm/preferences"
             HOME=$workdir/home XDG_CONFIG_HOME=$workdir/config ICEWM_PRIVCFG=$workdir/icewm \

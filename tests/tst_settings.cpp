@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using O = OptionSet;
@@ -217,6 +219,12 @@ private slots:
     void theWindowStaysInsideTheAvailableArea_data();
     void theWindowStaysInsideTheAvailableArea();
     void showingStopsTheBlinkingArrow();
+    void theOptionsScrollOnlyWhereTheAreaIsTooShort_data();
+    void theOptionsScrollOnlyWhereTheAreaIsTooShort();
+    void aShowingWithRoomEnoughIsAsDesignedAgain();
+    void aCompositorMayGiveTheWindowLessHeight();
+    void theMainWindowStaysOpenWhileTheSettingsWindowIs();
+    void aMinimisedSettingsWindowComesBack();
     void randomClicksNeverBreakTheRuleOrTheLimits();
 };
 
@@ -1236,6 +1244,189 @@ void TestSettings::showingStopsTheBlinkingArrow()
 
     QVERIFY(!p.operacje.TimerPDalej->isEnabled());
     QVERIFY(p.ui().PDalej->hasDefaultColor());
+}
+
+// --- a screen too short for the window --------------------------------------------
+
+namespace {
+
+// Where each named control of the window stands in its parent.
+QMap<QString, QRect> placesOf(const QWidget &window)
+{
+    QMap<QString, QRect> places;
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            places.insert(name, control->geometry());
+    }
+    return places;
+}
+
+// The controls that take the focus, in Tab order.
+QStringList tabOrderOf(QWidget &window)
+{
+    QStringList order;
+    for (QWidget *w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus && !w->objectName().startsWith(QLatin1String("qt_")))
+            order << w->objectName();
+    }
+    return order;
+}
+
+const QStringList stripButtons = { "BOK", "BDomyslne", "BAnuluj" };
+
+} // namespace
+
+void TestSettings::theOptionsScrollOnlyWhereTheAreaIsTooShort_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<int>("height");
+
+    // The test platform frames a window with 2 pixels on every side.
+    QTest::newRow("room to spare") << QRect(0, 0, 1366, 768) << 743;
+    QTest::newRow("room for the frame exactly") << QRect(0, 0, 1366, 747) << 743;
+    QTest::newRow("one pixel short") << QRect(0, 0, 1366, 746) << 742;
+    QTest::newRow("a top bar of 32 pixels") << QRect(0, 32, 1366, 736) << 732;
+    QTest::newRow("a bottom panel of 44 pixels") << QRect(0, 0, 1366, 724) << 720;
+    QTest::newRow("no room at all: the strip and a few options") << QRect(0, 0, 1024, 200) << 248;
+}
+
+void TestSettings::theOptionsScrollOnlyWhereTheAreaIsTooShort()
+{
+    QFETCH(QRect, area);
+    QFETCH(int, height);
+    Fixture designed;
+    const QMap<QString, QRect> design = placesOf(designed.window);
+    const QStringList tabOrder = tabOrderOf(designed.window);
+
+    Program p;
+    p.fakes.screen.available = area;
+    QVERIFY(p.start());
+    p.parametry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.parametry));
+
+    QCOMPARE(p.parametry.height(), height);
+    QCOMPARE(p.parametry.minimumSize(), p.parametry.maximumSize());
+    QCOMPARE(tabOrderOf(p.parametry), tabOrder);
+    const QMap<QString, QRect> places = placesOf(p.parametry);
+    auto *scroll = p.parametry.findChild<QScrollArea *>();
+    if (height == TFParametry::DesignHeight) {
+        // To the pixel as designed.
+        QVERIFY(!p.parametry.isScrolling());
+        QVERIFY(!scroll);
+        QCOMPARE(p.parametry.size(), QSize(696, 743));
+        QCOMPARE(places, design);
+        return;
+    }
+
+    QVERIFY(p.parametry.isScrolling());
+    QVERIFY(scroll);
+    // The options as designed, full width beside the scroll bar, and
+    // scrolling as far as the strip that hides none of them.
+    QCOMPARE(scroll->geometry(), QRect(0, 0, p.parametry.width(), height - 98));
+    QCOMPARE(scroll->viewport()->size(), QSize(696, height - 98));
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 645 - (height - 98));
+    for (auto it = design.cbegin(); it != design.cend(); ++it) {
+        if (!stripButtons.contains(it.key()))
+            QCOMPARE(places.value(it.key()), it.value());
+    }
+    // The strip keeps its designed distance from the bottom.
+    for (const QString &name : stripButtons) {
+        QCOMPARE(places.value(name), design.value(name).translated(0, height - 743));
+        QCOMPARE(p.parametry.findChild<QWidget *>(name)->parentWidget(), &p.parametry);
+    }
+    // Nothing of it under the scroll area.
+    QVERIFY(!scroll->geometry().intersects(places.value("BOK")));
+}
+
+void TestSettings::aShowingWithRoomEnoughIsAsDesignedAgain()
+{
+    Fixture designed;
+    Program p;
+    p.fakes.screen.available = QRect(0, 0, 1366, 600);
+    QVERIFY(p.start());
+    p.parametry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.parametry));
+    QVERIFY(p.parametry.isScrolling());
+    QTest::mouseClick(p.parametry.findChild<QPushButton *>("BOK"), Qt::LeftButton);
+    QVERIFY(!p.parametry.isVisible());
+
+    p.fakes.screen.available = QRect(0, 0, 1366, 768);
+    p.parametry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.parametry));
+
+    QVERIFY(!p.parametry.isScrolling());
+    QVERIFY(!p.parametry.findChild<QScrollArea *>());
+    QCOMPARE(p.parametry.size(), QSize(696, 743));
+    QCOMPARE(placesOf(p.parametry), placesOf(designed.window));
+    QCOMPARE(tabOrderOf(p.parametry), tabOrderOf(designed.window));
+}
+
+void TestSettings::aCompositorMayGiveTheWindowLessHeight()
+{
+    // A Wayland compositor that keeps the window off its panel.
+    Fixture f;
+    f.window.fitHeight(800, true);
+    f.show();
+    QVERIFY(!f.window.isScrolling());
+    QCOMPARE(f.window.size(), QSize(696, 743));
+    QCOMPARE(f.window.maximumHeight(), 743);
+
+    f.window.resize(f.window.width(), 695);
+    QVERIFY(f.window.isScrolling());
+    QCOMPARE(f.window.height(), 695);
+    QCOMPARE(f.control("BOK")->y(), 695 - 87);
+
+    // And more again.
+    f.window.resize(f.window.width(), 743);
+    QVERIFY(!f.window.isScrolling());
+    QCOMPARE(f.window.size(), QSize(696, 743));
+    QCOMPARE(f.control("BOK")->y(), 656);
+}
+
+void TestSettings::theMainWindowStaysOpenWhileTheSettingsWindowIs()
+{
+    Program p;
+    QVERIFY(p.start());
+    // As the menu entry shows it, without waiting in a loop of its own.
+    p.parametry.setWindowModality(Qt::ApplicationModal);
+    p.parametry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.parametry));
+
+    // A compositor's close button, past the modal block.
+    QVERIFY(!p.operacje.close());
+    QVERIFY(p.operacje.isVisible());
+    QVERIFY(p.parametry.isVisible());
+    QVERIFY(p.block(1));
+    QTRY_COMPARE(QApplication::activeWindow(), &p.parametry);
+
+    QTest::mouseClick(p.parametry.findChild<QPushButton *>("BOK"), Qt::LeftButton);
+    QVERIFY(!p.parametry.isVisible());
+    QVERIFY(p.operacje.close());
+}
+
+void TestSettings::aMinimisedSettingsWindowComesBack()
+{
+    Program p;
+    QVERIFY(p.start());
+    p.parametry.setWindowModality(Qt::ApplicationModal);
+    p.parametry.show();
+    QVERIFY(QTest::qWaitForWindowActive(&p.parametry));
+
+    // Minimised by the window manager: restored at once.
+    p.parametry.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!p.parametry.isMinimized());
+    QVERIFY(p.parametry.isVisible());
+
+    // The main window activated (a click on it, the task bar) while the
+    // settings window is open: the settings window comes forward.
+    p.operacje.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &p.parametry);
+
+    // Once it is closed, the main window is activated as any other.
+    QTest::mouseClick(p.parametry.findChild<QPushButton *>("BOK"), Qt::LeftButton);
+    p.operacje.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &p.operacje);
 }
 
 // --- the rule under any sequence of clicks ----------------------------------------

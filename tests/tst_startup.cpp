@@ -175,6 +175,10 @@ void TestStartup::windowFitsTheScreen()
     Program program(screen);
     Ui::TFOperacje &ui = program.operacje.ui();
     QCOMPARE(program.operacje.size(), window);
+    // And keeps it: nothing follows a new size, and no compositor maximises
+    // a window that offers none.
+    QCOMPARE(program.operacje.minimumSize(), window);
+    QCOMPARE(program.operacje.maximumSize(), window);
     QCOMPARE(ui.ld->geometry(), ld);
     QCOMPARE(ui.lg->geometry(), QRect(0, 70, lgWidth, 1));
     QCOMPARE(ui.PDalej->geometry(), arrow);

@@ -26,8 +26,12 @@ program=$1
 readonly MAIN_TITLE=WelmoraPlus
 readonly SETTINGS_TITLE='  Welmora - ustawienia programu'
 readonly ABOUT_TITLE='  O programie...'
-# The settings window's OK button in its client area: left, top, width, height.
-readonly OK_BUTTON=(25 656 137 54)
+# The settings window's OK button in its client area: left, distance of its
+# top from the area's bottom (it stays with the bottom when the options
+# scroll), width, height.
+readonly OK_BUTTON=(25 87 137 54)
+# The bottom border that Qt's own decorations draw under a client area.
+readonly BOTTOM_BORDER=3
 # Where Qt draws the close button of a window's title bar, from the top right
 # corner of the surface.
 readonly CLOSE_FROM_RIGHT=18 CLOSE_FROM_TOP=14
@@ -69,7 +73,8 @@ trap 'exit 143' TERM HUP
 
 missing=$(missing_tool Xvfb xauth xdotool xwininfo import compare weston weston-debug) || fail "$missing is not installed (make deps)"
 
-start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
+# One row more than weston's output: room for the pointer outside it.
+start_private_xvfb 1366x769 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
 xvfb_pid=$XVFB_PID
 start_private_weston x11 "$workdir" || { weston_pid=${WESTON_PID:-}; fail "no compositor"; }
 weston_pid=$WESTON_PID
@@ -82,6 +87,10 @@ until output=$(xwininfo -name "Weston Compositor - screen0" 2>/dev/null) \
 done
 out_x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$output")
 out_y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$output")
+# Weston follows the X pointer only once the pointer has entered its window,
+# and a window mapped under the pointer is not always entered: the pointer
+# leaves it and comes back.
+xdotool mousemove --sync "$out_x" $((out_y + 768)) mousemove --sync $((out_x + 683)) $((out_y + 384))
 
 QT_QPA_PLATFORM=wayland DISPLAY='' "$program" >"$workdir/stderr.log" 2>&1 &
 app_pid=$!
@@ -175,8 +184,9 @@ still_open "Esc"
 click_at $((sx2 - CLOSE_FROM_RIGHT)) $((sy + CLOSE_FROM_TOP))
 still_open "the close button of its title bar"
 
-(( scy + OK_BUTTON[1] + OK_BUTTON[3] / 2 < 768 )) || fail "the settings window's OK button is off the screen (window at y $sy)"
-click_at $((scx + OK_BUTTON[0] + OK_BUTTON[2] / 2)) $((scy + OK_BUTTON[1] + OK_BUTTON[3] / 2))
+ok_y=$((sy2 - BOTTOM_BORDER - OK_BUTTON[1]))
+(( sy >= 0 && ok_y + OK_BUTTON[3] <= 768 )) || fail "the settings window's title bar or OK button is off the screen (window from y $sy to $sy2)"
+click_at $((scx + OK_BUTTON[0] + OK_BUTTON[2] / 2)) $((ok_y + OK_BUTTON[3] / 2))
 wait_gone "$SETTINGS_TITLE" 3000 || fail "OK did not close the settings window"
 blocks_area "$workdir/after.png"
 changed=$(differing_pixels "$workdir/before.png" "$workdir/after.png") || fail "pictures of the blocks' area"

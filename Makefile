@@ -13,6 +13,11 @@ BUILD_PACKAGES := cmake make g++ pkg-config \
                   libgl-dev \
                   libx11-dev libxdamage-dev
 RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop
+# The desktops most users run, as end-to-end tests start them: GNOME Shell
+# (with its XWayland), and Plasma's KWin on Wayland and X11 with plasmashell
+# and the desktop layout that makes its default panel (plasmashell is a Qt 5
+# program: qtwayland5 lets it run on Wayland).
+DESKTOP_PACKAGES := gnome-shell xwayland kwin-wayland kwin-x11 plasma-desktop qtwayland5
 # The sound tests run both servers of Debian's desktops: the PulseAudio
 # daemon, and PipeWire with its PulseAudio server (on a private D-Bus).
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
@@ -20,7 +25,8 @@ TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pipewire pipewire-pulse wireplumber dbus-daemon \
                   desktop-file-utils appstream reuse \
                   openbox icewm weston qt6-wayland \
-                  dbus at-spi2-core python3-pyatspi procps libxtst6
+                  dbus at-spi2-core python3-pyatspi procps libxtst6 \
+                  $(DESKTOP_PACKAGES)
 # The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps;
 # lintian checks it, man renders its manual pages) and the icons rendered
 # from the logo (packaging/render_icons.sh).

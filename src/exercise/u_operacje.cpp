@@ -299,7 +299,7 @@ void TFOperacje::SizeResultBox()
 void TFOperacje::MenuItem1Click()
 {
     if (TFParametry *settings = settingsWindow())
-        settings->exec();
+        ModalWindows::showModal(settings);
 }
 
 void TFOperacje::MenuItem3Click()
@@ -308,7 +308,7 @@ void TFOperacje::MenuItem3Click()
     if (!about)
         return;
     placeCompanion(about, QPoint(8, 20), 0);
-    about->exec();
+    ModalWindows::showModal(about);
 }
 
 void TFOperacje::placeCompanion(QWidget *companion, QPoint offset, int keepVisible)

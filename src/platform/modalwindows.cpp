@@ -3,12 +3,21 @@
 #include "modalwindows.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
 namespace {
+
+constexpr char reshowableProperty[] = "welmoraModalReshowable";
+constexpr char reshowingProperty[] = "welmoraModalReshowing";
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 // Sees every event of the program, but looks only at two rare kinds.
 class ModalKeeper : public QObject
@@ -57,6 +66,18 @@ private:
 
 namespace ModalWindows {
 
+void showModal(QWidget *window)
+{
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setProperty(reshowableProperty, true);
+    window->show();
+}
+
+bool isShownAgain(const QWidget *window)
+{
+    return window->property(reshowingProperty).toBool();
+}
+
 QWidget *blocking(const QWidget *window)
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -67,6 +88,15 @@ QWidget *blocking(const QWidget *window)
 
 void bringForward(QWidget *modal)
 {
+    if (onWayland()) {
+        if (modal->property(reshowableProperty).toBool() && !modal->isActiveWindow()) {
+            modal->setProperty(reshowingProperty, true);
+            modal->hide();
+            modal->show();
+            modal->setProperty(reshowingProperty, false);
+        }
+        return;
+    }
     if (modal->isMinimized())
         modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
     modal->raise();

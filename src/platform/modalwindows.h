@@ -12,12 +12,24 @@ class QWidget;
 // sight, as Windows does for an owner window with a modal window open.
 namespace ModalWindows {
 
+// Shows `window` modal for the whole program, without an event loop of its
+// own: the caller goes on at once, and the window is left by its own
+// buttons. Such a window can also be shown again to bring it back.
+void showModal(QWidget *window);
+
+// True while `window` is being shown again to bring it back: no new showing
+// for what it does when it is shown.
+bool isShownAgain(const QWidget *window);
+
 // The modal window that blocks `window` now: the topmost one open, unless
 // that is `window` itself. None when no modal window is open.
 QWidget *blocking(const QWidget *window);
 
 // Brings `modal` back in front of the user: restored if it was minimised,
-// raised and made the active window.
+// raised and made the active window. A Wayland client can do neither, nor
+// learn that its window was minimised: there a window shown with showModal()
+// that is not the active one is shown again, which the compositor puts in
+// front as a new window.
 void bringForward(QWidget *modal);
 
 // From now on, for the whole program: a modal window that gets minimised is

@@ -9,6 +9,7 @@
 #include "platform/designfont.h"
 #include "platform/fanfare.h"
 #include "platform/messenger.h"
+#include "platform/modalwindows.h"
 #include "platform/shapewidget.h"
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
@@ -345,8 +346,9 @@ void TFParametry::showChoice(OptionSet::Choice member)
 void TFParametry::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // A window brought back by the window manager is no new showing.
-    if (!event->spontaneous())
+    // A window brought back by the window manager, or shown again to bring
+    // it back, is no new showing.
+    if (!event->spontaneous() && !ModalWindows::isShownAgain(this))
         FormShow();
 }
 

@@ -84,8 +84,8 @@ trap 'exit 143' TERM HUP
 # desktop_start, desktop_stop, desktop_run PROGRAM (starts it on the desktop,
 # output to the program log, sets app_pid), desktop_area ("X Y W H" of the
 # work area), desktop_window TITLE ("FX FY FW FH CX CY CW CH MINIMISED", as
-# kwin_window_geometry), desktop_click X Y, desktop_minimize TITLE,
-# desktop_close TITLE.
+# kwin_window_geometry), desktop_wait TITLE MS (waits for the window to be
+# placed), desktop_click X Y, desktop_minimize TITLE, desktop_close TITLE.
 case $desktop in
     plasma-*)
         desktop_start() { start_private_kwin "${desktop#plasma-}" "$workdir"; }
@@ -100,6 +100,7 @@ case $desktop in
         }
         desktop_area() { kwin_work_area; }
         desktop_window() { kwin_window_geometry "$1"; }
+        desktop_wait() { await_kwin_window "$1" "$2" >/dev/null; }
         desktop_click() { kwin_click "$1" "$2"; }
         desktop_minimize() { kwin_minimize "$1"; }
         desktop_close() { kwin_close "$1"; }
@@ -112,12 +113,34 @@ case $desktop in
             app_pid=$!
         }
         desktop_area() { gnome_work_area; }
-        desktop_window() { gnome_window_geometry "$1"; }
+        # Without mutter's maximisation flags, which the client size shows.
+        desktop_window() {
+            local g
+            g=$(gnome_window_geometry "$1") || return 1
+            cut -d ' ' -f 1-9 <<<"$g"
+        }
+        # Mutter lists a new window at the corner before it places it.
+        desktop_wait() { gnome_wait_window "$1" "$2" >/dev/null; }
         desktop_click() { gnome_click "$1" "$2"; }
         desktop_minimize() { gnome_minimize "$1"; }
         desktop_close() { gnome_close "$1"; }
         ;;
 esac
+
+# click_until CHECK X Y: clicks at (X, Y) until CHECK (a function name) holds,
+# given a second after each click; three clicks at most. A nested compositor
+# can hand a client the pointer's last move after the click, so that the
+# click lands where the pointer was before; a user's hand, never quite
+# still, does not meet that.
+click_until() {
+    local tries
+    for tries in 1 2 3; do
+        desktop_click "$2" "$3" || return 1
+        settles "$1" 1000 && return 0
+        echo "a click at ($2, $3) did nothing; again" >&2
+    done
+    return 1
+}
 
 # Polls the check $1 (a function name) for up to $2 ms.
 settles() {
@@ -146,7 +169,7 @@ inside() {
 # --- the main window -------------------------------------------------------------
 desktop_run "$program"
 main_seen() { read -r fx fy fw fh cx cy cw ch _ < <(desktop_window "$MAIN_TITLE"); }
-settles main_seen 15000 || fail "no '$MAIN_TITLE' window"
+desktop_wait "$MAIN_TITLE" 15000 || fail "no '$MAIN_TITLE' window"
 main_placed() {
     main_seen || return 1
     (( cw == MAIN_SIZE[0] && ch == MAIN_SIZE[1] )) || return 1
@@ -160,11 +183,12 @@ echo "main frame ${fw}x${fh} at ($fx, $fy), client ${cw}x${ch}"
 import -window root "$PWD/$desktop-main.png" 2>/dev/null || true
 
 # --- the settings window ---------------------------------------------------------
-desktop_click $((cx + 40)) $((cy + 9)) # "Ustawienia", the first entry of the menu bar
 settings_seen() {
     read -r sx sy sw sh scx scy scw sch sminimised < <(desktop_window "$SETTINGS_TITLE")
 }
-settles settings_seen 5000 || fail "a click on 'Ustawienia' did not open the settings window"
+# "Ustawienia", the first entry of the menu bar.
+click_until settings_seen $((cx + 40)) $((cy + 9)) || fail "a click on 'Ustawienia' did not open the settings window"
+desktop_wait "$SETTINGS_TITLE" 5000 || fail "the settings window was not placed"
 
 settings_placed() {
     settings_seen || return 1
@@ -204,9 +228,9 @@ else
     echo "minimised, the settings window came back by itself"
 fi
 
-desktop_click $((ok_x + OK_BUTTON[2] / 2)) $((ok_y + OK_BUTTON[3] / 2))
 settings_gone() { ! desktop_window "$SETTINGS_TITLE" >/dev/null; }
-settles settings_gone 3000 || fail "OK did not close the settings window"
+click_until settings_gone $((ok_x + OK_BUTTON[2] / 2)) $((ok_y + OK_BUTTON[3] / 2)) \
+    || fail "OK did not close the settings window"
 
 # --- the end -----------------------------------------------------------------------
 desktop_close "$MAIN_TITLE" || fail "could not ask the desktop to close the main window"

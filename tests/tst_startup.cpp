@@ -22,6 +22,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 #include <memory>
 
 namespace {
@@ -97,6 +100,9 @@ private slots:
     void screenFactors();
     void truncationLosesOneAtSevenHundredSixtyEightLines();
 
+    void scaledLengthsAreTheSameOnEveryMachine_data();
+    void scaledLengthsAreTheSameOnEveryMachine();
+    void scalingAgreesWithExtendedPrecision();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
     void markersAreRescaled_data();
@@ -138,12 +144,70 @@ void TestStartup::screenFactors()
 void TestStartup::truncationLosesOneAtSevenHundredSixtyEightLines()
 {
     const ScreenScale scale = ScreenScale::forScreen(QSize(1366, 768));
-    // The nearest double to 1.15 lies just below it.
-    QVERIFY(scale.y < 1.15L);
+    // The nearest double to 1.15 lies just below it: 20 times it is less
+    // than 23, exactly (a long double literal would be the same double
+    // where long double is no wider).
+    QVERIFY(std::fma(scale.y, 20.0, -23.0) < 0);
     QCOMPARE(scaleLength(20, scale.y), 22);
     QCOMPARE(scaleLength(445, scale.y), 511);
     QCOMPARE(scaleLength(770, scale.x), 1155);
     QCOMPARE(scaleLength(-10, 1.5), -15);
+}
+
+void TestStartup::scaledLengthsAreTheSameOnEveryMachine_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("design");
+    QTest::addColumn<int>("scaled");
+
+    // The first three: the product rounded to a double would give one more.
+    QTest::newRow("768 lines, 20") << QSize(1366, 768) << true << 20 << 22;
+    QTest::newRow("900 wide, 683") << QSize(900, 700) << false << 683 << 674;
+    QTest::newRow("1200 wide, 683") << QSize(1200, 900) << false << 683 << 899;
+    QTest::newRow("768 lines, the lower line") << QSize(1366, 768) << true << 445 << 511;
+    QTest::newRow("1366 wide, the window") << QSize(1366, 768) << false << 770 << 1155;
+    QTest::newRow("1080 lines, the window") << QSize(1920, 1080) << true << 608 << 983;
+    QTest::newRow("1920 wide, the arrow") << QSize(1920, 1080) << false << 640 << 1349;
+    QTest::newRow("a negative length") << QSize(1366, 768) << false << -10 << -15;
+    QTest::newRow("nothing") << QSize(1366, 768) << true << 0 << 0;
+}
+
+void TestStartup::scaledLengthsAreTheSameOnEveryMachine()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, vertical);
+    QFETCH(int, design);
+    QFETCH(int, scaled);
+    const ScreenScale scale = ScreenScale::forScreen(screen);
+    QCOMPARE(scaleLength(design, vertical ? scale.y : scale.x), scaled);
+}
+
+void TestStartup::scalingAgreesWithExtendedPrecision()
+{
+    // The layout was first worked out in x87 extended precision; where the
+    // machine still has it, every factor and length must come out the same.
+    if constexpr (std::numeric_limits<long double>::digits != 64) {
+        QSKIP("long double is not x87 extended precision here");
+    } else {
+        for (int size = 200; size <= 4000; ++size) {
+            const ScreenScale scale = ScreenScale::forScreen(QSize(size, size));
+            const auto x = static_cast<double>(static_cast<long double>(size) / 1366.0L * 1.5L);
+            const auto y = static_cast<double>(static_cast<long double>(size) / 768.0L * 1.15L);
+            QCOMPARE(scale.x, x);
+            QCOMPARE(scale.y, y);
+            for (const double factor : { x, y }) {
+                for (int design = -20; design <= 1400; ++design) {
+                    const auto extended = static_cast<int>(static_cast<long double>(design)
+                                                           * static_cast<long double>(factor));
+                    if (scaleLength(design, factor) != extended)
+                        QFAIL(qPrintable(QStringLiteral("%1 x %2: %3, extended precision %4")
+                                             .arg(design).arg(factor, 0, 'g', 17)
+                                             .arg(scaleLength(design, factor)).arg(extended)));
+                }
+            }
+        }
+    }
 }
 
 void TestStartup::windowFitsTheScreen_data()

@@ -12,12 +12,12 @@ struct ScreenScale
     double x = 1.5;
     double y = 1.15;
 
-    // Both factors are worked out in extended precision, division first,
-    // and only then stored as doubles.
+    // Each factor is the double nearest to its exact value (at 768 lines
+    // the vertical one lies just below 1.15).
     static ScreenScale forScreen(QSize screen);
 };
 
 // A design length times its factor, truncated toward zero (never rounded).
-// The product is taken in extended precision: at 768 lines the vertical
-// factor lies just below 1.15, so 20 becomes 22 rather than 23.
+// The exact product is truncated, not the product rounded to a double: at
+// 768 lines 20 becomes 22 rather than 23.
 int scaleLength(int designValue, double factor);

@@ -5,8 +5,12 @@
 // for before the module is loaded, a module that cannot be had, and the
 // loading of real module files.
 #include "fakes.h"
+#include "platform/fanfare.h"
 #include "platform/modulesoundoutput.h"
 
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +82,8 @@ private slots:
     void pluginLoaderRefusesWhatIsNotTheModule();
     void pluginLoaderLoadsTheBuiltModule();
     void installedModuleIsFoundBesideTheProgram();
+
+    void theFanfareIsFoundThroughTheSoundTheme();
 };
 
 void TestSoundModule::soundBeforeLoadIsPlayedOnceByTheModule_data()
@@ -198,6 +204,38 @@ void TestSoundModule::installedModuleIsFoundBesideTheProgram()
     const QString relative = QDir(QStringLiteral(WELMORA_PROGRAM_DIR)).relativeFilePath(QStringLiteral(WELMORA_SOUND_MODULE_PATH));
     const QString lookedUp = QDir(QCoreApplication::applicationDirPath()).relativeFilePath(ModuleSoundOutput::installedModulePath());
     QCOMPARE(QDir::cleanPath(lookedUp), QDir::cleanPath(relative));
+}
+
+void TestSoundModule::theFanfareIsFoundThroughTheSoundTheme()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows has a fanfare file of its own");
+#else
+    // The desktop's data folders, as the sound theme is looked up in them.
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", home);
+        qputenv("XDG_DATA_DIRS", dirs);
+    });
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path() + QStringLiteral("/home")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path() + QStringLiteral("/system")));
+
+    // The desktop's theme (here freedesktop's own) has it as a WAV file.
+    const QString stereo = data.path() + QStringLiteral("/system/sounds/freedesktop/stereo");
+    QVERIFY(QDir().mkpath(stereo));
+    QFile fanfare(stereo + QStringLiteral("/complete.wav"));
+    QVERIFY(fanfare.open(QIODevice::WriteOnly));
+    fanfare.close();
+    QCOMPARE(fanfarePath(), fanfare.fileName());
+
+    // No theme in the desktop's folders has it: the freedesktop theme's
+    // usual place, which the sound layer and the settings window look at.
+    QVERIFY(fanfare.remove());
+    QCOMPARE(fanfarePath(), QStringLiteral("/usr/share/sounds/freedesktop/stereo/complete.oga"));
+#endif
 }
 
 QTEST_MAIN(TestSoundModule)

@@ -51,7 +51,6 @@ struct Program
         parametry = std::make_unique<TFParametry>(options, &operacje, fileExists);
         oprogramie = std::make_unique<TFOprogramie>(&operacje);
         operacje.setCompanionWindows(parametry.get(), oprogramie.get());
-        parametry->setExerciseWindow(&operacje);
     }
 
     bool start()

@@ -104,6 +104,40 @@ void TFOperacje::setCompanionWindows(TFParametry *settings, TFOprogramie *about)
 {
     m_settings = settings;
     m_about = about;
+    if (settings)
+        connectSettings(settings);
+}
+
+void TFOperacje::connectSettings(TFParametry *settings)
+{
+    connect(settings, &TFParametry::showing, this, [this, settings] {
+        placeSettings(settings);
+        // The arrow would go on blinking behind a modal window that the
+        // child cannot leave but through a new exercise.
+        TimerPDalej->setEnabled(false);
+        m_ui->PDalej->setColor(QColor());
+    });
+    connect(settings, &TFParametry::newExerciseRequested, this, &TFOperacje::BDalejClick);
+}
+
+void TFOperacje::placeSettings(TFParametry *settings)
+{
+    // As tall as the free part of the screen allows. The settings window's
+    // own frame is known only once a window manager has framed it; until
+    // then this window's is the best guess. A Wayland compositor knows
+    // where its panels are and the program does not: it may give the window
+    // less room than the screen has.
+    QMargins frame = settings->windowHandle() ? settings->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && windowHandle())
+        frame = windowHandle()->frameMargins();
+    const ScreenInfo &screen = m_platform.screen;
+    settings->fitHeight(screen.availableArea(this).height() - frame.top() - frame.bottom(),
+                        !screen.canPlaceWindows());
+
+    // Beside this window, and never with "OK", its only way out, beyond the
+    // screen's edge or under a panel; made as tall as the area, all of it
+    // in the area.
+    placeCompanion(settings, QPoint(8, 35), settings->isScrolling() ? settings->height() : settings->okBottom());
 }
 
 void TFOperacje::setCompanionMakers(std::function<TFParametry *()> settings, std::function<TFOprogramie *()> about)
@@ -114,8 +148,11 @@ void TFOperacje::setCompanionMakers(std::function<TFParametry *()> settings, std
 
 TFParametry *TFOperacje::settingsWindow()
 {
-    if (!m_settings && m_makeSettings)
+    if (!m_settings && m_makeSettings) {
         m_settings = std::exchange(m_makeSettings, nullptr)();
+        if (m_settings)
+            connectSettings(m_settings);
+    }
     return m_settings;
 }
 

@@ -132,6 +132,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Each showing of the settings window fits it to the screen, places it
+    // and stops the arrow's blinking; its "OK" lays out the next exercise.
+    void connectSettings(TFParametry *settings);
+    void placeSettings(TFParametry *settings);
     void FormCreate();
     void ScaleMarkers();
     void applyDesignFonts();

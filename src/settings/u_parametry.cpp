@@ -4,16 +4,12 @@
 #include "u_parametry.h"
 #include "ui_u_parametry.h"
 
-#include "exercise/u_operacje.h"
 #include "platform/accessibility.h"
 #include "platform/designfont.h"
 #include "platform/fanfare.h"
 #include "platform/messenger.h"
 #include "platform/modalwindows.h"
 #include "platform/shapewidget.h"
-#include "platform/systemservices.h"
-#include "platform/windowtimer.h"
-#include "ui_u_operacje.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -136,12 +132,11 @@ TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExi
 
 TFParametry::~TFParametry() = default;
 
-TFParametry *TFParametry::makeLater(OptionSet &options, TFOperacje *exercise, FileExists fileExists,
+TFParametry *TFParametry::makeLater(OptionSet &options, QWidget *exercise, FileExists fileExists,
                                     Messenger *messenger)
 {
     const OptionSet::Values values = options.values();
     auto *window = new TFParametry(options, exercise, std::move(fileExists), messenger);
-    window->setExerciseWindow(exercise);
     options.setValues(values);
     return window;
 }
@@ -152,11 +147,6 @@ void TFParametry::setUpAccessibility()
     for (QButtonGroup *group : findChildren<QButtonGroup *>())
         Accessibility::tabOntoCheckedMember(group);
     Accessibility::refreshTree(this);
-}
-
-void TFParametry::setExerciseWindow(TFOperacje *exercise)
-{
-    m_exercise = exercise;
 }
 
 void TFParametry::applyDesignFonts()
@@ -354,41 +344,15 @@ void TFParametry::showEvent(QShowEvent *event)
 
 void TFParametry::FormShow()
 {
-    // As tall as the screen allows, beside the exercise window, and never
-    // with "OK", its only way out, beyond the screen's edge or under a panel.
-    if (m_exercise) {
-        fitToScreen();
-        // Made as tall as the area, the whole window stays in it.
-        const int keepVisible = isScrolling()
-            ? height()
-            : m_ui->BOK->mapTo(this, QPoint(0, m_ui->BOK->height())).y();
-        m_exercise->placeCompanion(this, QPoint(8, 35), keepVisible);
-    }
-
+    // Fitted and placed by the exercise window, whose blinking arrow stops.
+    emit showing();
     m_ui->BAnuluj->setEnabled(false);
-
-    // The arrow would go on blinking behind a modal window that the child
-    // cannot leave but through a new exercise.
-    if (m_exercise) {
-        m_exercise->TimerPDalej->setEnabled(false);
-        m_exercise->ui().PDalej->setColor(QColor());
-    }
-
     ZapamietajUstawienia();
 }
 
-void TFParametry::fitToScreen()
+int TFParametry::okBottom() const
 {
-    const ScreenInfo &screen = m_exercise->platform().screen;
-    // The window's own frame is known only once a window manager has
-    // framed it; until then the exercise window's is the best guess.
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull() && m_exercise->windowHandle())
-        frame = m_exercise->windowHandle()->frameMargins();
-    const int free = screen.availableArea(m_exercise).height() - frame.top() - frame.bottom();
-    // A Wayland compositor knows where its panels are and the program does
-    // not: it may give the window less room than the screen has.
-    fitHeight(free, !screen.canPlaceWindows());
+    return m_ui->BOK->mapTo(this, QPoint(0, m_ui->BOK->height())).y();
 }
 
 bool TFParametry::isScrolling() const
@@ -468,8 +432,7 @@ void TFParametry::stopScrolling()
 
 void TFParametry::BOKClick()
 {
-    if (m_exercise)
-        m_exercise->BDalejClick();
+    emit newExerciseRequested();
     accept();
 }
 

@@ -17,7 +17,6 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class QScrollArea;
-class TFOperacje;
 
 namespace Ui {
 class TFParametry;
@@ -49,13 +48,8 @@ public:
     // creation step into the options, and the exercise window's defaults
     // write over them before anyone sees them; made later, it leaves the
     // options as they are, and shows them.
-    static TFParametry *makeLater(OptionSet &options, TFOperacje *exercise,
+    static TFParametry *makeLater(OptionSet &options, QWidget *exercise,
                                   FileExists fileExists = {}, Messenger *messenger = nullptr);
-
-    // The exercise window, created before this one: each showing places the
-    // window by it and stops its blinking arrow, and "OK" starts its next
-    // exercise.
-    void setExerciseWindow(TFOperacje *exercise);
 
     // "Wartości domyśne": every option back to its default, except the three
     // about answering (CBWpiszSam, CBSprJeszRaz, CBRedWynik).
@@ -102,6 +96,16 @@ public:
     void fitHeight(int height, bool compositorMayShrink = false);
     // The options scroll: the window was too short for them.
     bool isScrolling() const;
+    // Where the bottom of "OK" lies in the client area.
+    int okBottom() const;
+
+signals:
+    // Each showing, before anything else: the exercise window fits and
+    // places this one by itself, and stops its blinking arrow.
+    void showing();
+    // "OK": the exercise window lays out a new exercise under the options as
+    // they stand, before this window closes.
+    void newExerciseRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -124,9 +128,6 @@ private:
     };
 
     void FormShow();
-    // The height the screen leaves for the client area, given the frame
-    // that the window has, or else the exercise window's.
-    void fitToScreen();
     // The controls laid out for a client area `height` pixels tall.
     void layOut(int height);
     void startScrolling();
@@ -163,7 +164,6 @@ private:
     FileExists m_fileExists;
     std::unique_ptr<Messenger> m_ownMessenger;
     Messenger *m_messenger;
-    QPointer<TFOperacje> m_exercise;
     Snapshot Zapamietane;
 
     std::array<QLineEdit *, OptionSet::CountCount> m_countEdits {};

@@ -6,8 +6,10 @@
 // program's invariants after every step.
 //
 //   WELMORA_SOAK_ACTIONS  number of actions (default 3000)
-//   WELMORA_SOAK_SEED     seed to replay a run (default: a new one, printed)
+//   WELMORA_SOAK_SEED     seed of the run (default: WELMORA_TEST_SEED, else a
+//                         fixed one; "random" for a new one; always printed)
 #include "programfixture.h"
+#include "testseed.h"
 
 #include "platform/messenger.h"
 
@@ -60,7 +62,6 @@ public:
     explicit Monkey(quint32 seed)
         : m_rng(seed)
     {
-        m_program.parametry.setExerciseWindow(&m_program.operacje);
     }
 
     // The soak's own window set: the settings window talks to a counting
@@ -475,7 +476,7 @@ void TestSoak::initTestCase()
 void TestSoak::randomPlayKeepsEveryRule()
 {
     const int actions = envInt("WELMORA_SOAK_ACTIONS", 3000);
-    const quint32 seed = quint32(envInt("WELMORA_SOAK_SEED", int(QRandomGenerator::global()->bounded(1u << 30))));
+    const quint32 seed = testSeed(1361129467u, "WELMORA_SOAK_SEED");
     qInfo("soak: %d actions, seed %u (replay with WELMORA_SOAK_SEED=%u)", actions, seed, seed);
 
     std::srand(seed);

@@ -30,7 +30,6 @@ struct Program
         , oprogramie(&operacje, &browser, &messenger)
     {
         operacje.setCompanionWindows(&parametry, &oprogramie);
-        parametry.setExerciseWindow(&operacje);
     }
 
     // Shows the exercise window, which lays out the first exercise.

@@ -4,7 +4,8 @@
 # Welmora: the two commands of the README, and what they stand on.
 #   make run   install what is missing, build, start the program
 #   make test  install what is missing, build, run every test headless
-# and besides: make bench (benchmarks), make package (the .deb).
+# and besides: make bench (benchmarks), make package (the .deb), make soak
+# and make test-sanitize (the sanitizer build, below).
 #
 # Every Debian package the project needs is listed here and nowhere else.
 
@@ -40,7 +41,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Root installs directly; anyone else goes through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench package soak soak-short soak-build deps build clean
+.PHONY: run test test-sanitize bench package soak soak-short soak-build sanitize-configure deps build clean
 
 run: build
 	./$(BUILD_DIR)/welmora
@@ -50,16 +51,26 @@ test: build
 
 # The soak under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
 # of its own: `make soak` plays 200 000 random actions, `make soak-short`
-# (run by CI) 20 000. WELMORA_SOAK_SEED=N replays a run.
+# (run by CI) 20 000. Every run plays the same actions unless
+# WELMORA_SOAK_SEED=N or WELMORA_TEST_SEED=N says otherwise ("random" for a
+# new seed); the seed is printed.
 SOAK_DIR     ?= build-soak
 SOAK_ENV     := QT_QPA_PLATFORM=offscreen \
                 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/soak/lsan.supp:print_suppressions=0
 
-soak-build: deps
+sanitize-configure: deps
 	cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=Debug -DWELMORA_SANITIZE=ON
+
+soak-build: sanitize-configure
 	cmake --build $(SOAK_DIR) -j $(JOBS) --target tst_soak
+
+# The unit and widget tests (ctest label "unit") under the same sanitizers,
+# in the same build; run by CI.
+test-sanitize: sanitize-configure
+	cmake --build $(SOAK_DIR) -j $(JOBS) --target welmora_unit_tests
+	cd $(SOAK_DIR) && $(SOAK_ENV) ctest -L unit --output-on-failure -j $(JOBS)
 
 soak: soak-build
 	cd $(SOAK_DIR) && $(SOAK_ENV) WELMORA_SOAK_ACTIONS=200000 ./tests/soak/tst_soak randomPlayKeepsEveryRule

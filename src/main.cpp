@@ -3,12 +3,14 @@
 
 #include "about/u_oprogramie.h"
 #include "exercise/u_operacje.h"
-#include "platform/afterfirstpaint.h"
-#include "platform/fontreadahead.h"
-#include "platform/modulesoundoutput.h"
+#include "desktop/afterfirstpaint.h"
+#include "desktop/designfont.h"
+#include "desktop/fontreadahead.h"
+#include "desktop/programsetup.h"
+#include "sound/modulesoundoutput.h"
 #include "platform/platform.h"
 #include "platform/systemservices.h"
-#include "settings/optionset.h"
+#include "model/optionset.h"
 #include "settings/u_parametry.h"
 
 #include <QApplication>

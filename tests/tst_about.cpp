@@ -262,7 +262,7 @@ void TestAbout::theAddressGoesIntoTheBrowsersArguments()
     Fixture f;
     f.browser.browser = { "/usr/bin/firefox", paramsTemplate };
 
-    f.about.Image1Click();
+    f.about.OtworzStrone();
 
     QCOMPARE(f.browser.lookups, 1);
     QCOMPARE(f.browser.starts.size(), 1);
@@ -277,7 +277,7 @@ void TestAbout::theBrowserLookupIsTraced()
     f.browser.browser = { "/opt/browser/bin/browse", "--new-tab %s" };
     {
         const LogCapture log;
-        f.about.Image1Click();
+        f.about.OtworzStrone();
         QCOMPARE(LogCapture::lines(),
                  QStringList { "welmora.about: Path=/opt/browser/bin/browse Params=--new-tab %s" });
     }
@@ -290,7 +290,7 @@ void TestAbout::aBrowserThatDoesNotStartIsToldAndTheProgramGoesOn()
     f.about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.about));
 
-    f.about.Image1Click();
+    f.about.OtworzStrone();
 
     QCOMPARE(f.messenger.messages.size(), 1);
     const auto &said = f.messenger.messages.first();
@@ -303,7 +303,7 @@ void TestAbout::aBrowserThatDoesNotStartIsToldAndTheProgramGoesOn()
 
     // Nothing stays broken: the next click tries again.
     f.browser.startSucceeds = true;
-    f.about.Image1Click();
+    f.about.OtworzStrone();
     QCOMPARE(f.browser.starts.size(), 2);
     QCOMPARE(f.messenger.messages.size(), 1);
 }

@@ -6,8 +6,8 @@
 // the desktop's accessibility bus (e2e_a11y reads it through that bus).
 #include "programfixture.h"
 
-#include "platform/accessibility.h"
-#include "platform/arrowpanel.h"
+#include "desktop/accessibility.h"
+#include "widgets/arrowpanel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,7 +6,7 @@
 // through the recording fake.
 #include "programfixture.h"
 
-#include "platform/fanfare.h"
+#include "sound/fanfare.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -76,9 +76,9 @@ void TestBlocks::blockAndDotsFollowTheScreen()
     TMojPanel *block = makeBlock(fx, 3);
     QCOMPARE(block->size(), QSize(225, 80));
     QCOMPARE(block->shape(1)->size(), QSize(17, 17));
-    QCOMPARE(block->l2->pos(), QPoint(5, 80 - 27));
-    QCOMPARE(block->l2->text(), QStringLiteral("3"));
-    QCOMPARE(block->l2->font().pointSize(), 12);
+    QCOMPARE(block->LCyfra->pos(), QPoint(5, 80 - 27));
+    QCOMPARE(block->LCyfra->text(), QStringLiteral("3"));
+    QCOMPARE(block->LCyfra->font().pointSize(), 12);
     QCOMPARE(block->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(block->shape(5)->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(block->frameShape(), QFrame::Panel);
@@ -101,8 +101,8 @@ void TestBlocks::digitShowsOnlyWithItsOption()
     ModelFixture fx;
     fx.options.setOn(O::CBShowCyfry, showDigits);
     TMojPanel *block = makeBlock(fx, 0);
-    QCOMPARE(!block->l2->isHidden(), showDigits);
-    QCOMPARE(block->l2->text(), QStringLiteral("0"));
+    QCOMPARE(!block->LCyfra->isHidden(), showDigits);
+    QCOMPARE(block->LCyfra->text(), QStringLiteral("0"));
     QVERIFY(shownCells(*block).isEmpty());
 }
 
@@ -336,7 +336,7 @@ void TestBlocks::pressOnDigitOrDotReachesTheBlock()
     fx.area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fx.area));
 
-    QWidget *target = dot == 0 ? static_cast<QWidget *>(block->l2) : block->shape(dot);
+    QWidget *target = dot == 0 ? static_cast<QWidget *>(block->LCyfra) : block->shape(dot);
     QTest::mousePress(target, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(block->LastMouse, target->mapToGlobal(QPoint(2, 2)));
     QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(2, 2));

@@ -171,7 +171,7 @@ void TestModel::dimmingGreysTheOthersAndHidesTheProblemDigits()
     const QColor silver(0xC0, 0xC0, 0xC0);
     for (int i : { 3, 4 }) {
         QVERIFY(!fx.block(i)->isEnabled());
-        QVERIFY(!fx.block(i)->l2->isHidden());
+        QVERIFY(!fx.block(i)->LCyfra->isHidden());
         for (int d = 1; d <= TMojPanel::DotCount; ++d) {
             QCOMPARE(fx.block(i)->shape(d)->fillColor(), silver);
             QCOMPARE(fx.block(i)->shape(d)->outlineColor(), silver);
@@ -179,7 +179,7 @@ void TestModel::dimmingGreysTheOthersAndHidesTheProblemDigits()
     }
     for (int i : { 1, 2 }) {
         QVERIFY(fx.block(i)->isEnabled());
-        QVERIFY(fx.block(i)->l2->isHidden());
+        QVERIFY(fx.block(i)->LCyfra->isHidden());
         QCOMPARE(fx.block(i)->shape(1)->fillColor(), dotColour);
         QCOMPARE(fx.block(i)->shape(1)->outlineColor(), QColor(Qt::black));
     }

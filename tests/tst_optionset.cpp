@@ -3,7 +3,7 @@
 
 // The option set on its own: start values, choice groups, defaults and the
 // feasibility rule.
-#include "settings/optionset.h"
+#include "model/optionset.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -3,14 +3,15 @@
 
 // The small platform layer: the window timer's rules, the painted shapes,
 // the clip names, the seeded generator and the fonts of the design.
-#include "platform/designfont.h"
-#include "platform/fontreadahead.h"
-#include "platform/frameplacement.h"
+#include "desktop/designfont.h"
+#include "desktop/fontreadahead.h"
+#include "desktop/frameplacement.h"
+#include "desktop/programsetup.h"
 #include "platform/platform.h"
-#include "platform/decodedsound.h"
-#include "platform/shapewidget.h"
-#include "platform/soundoutput.h"
-#include "platform/soundtheme.h"
+#include "sound/module/decodedsound.h"
+#include "widgets/shapewidget.h"
+#include "sound/soundoutput.h"
+#include "sound/soundtheme.h"
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 
@@ -77,13 +78,57 @@ private slots:
 
 namespace {
 
-// Milliseconds from now until the timer's next tick.
-qint64 msUntilTick(WindowTimer &timer, const QElapsedTimer &since, int timeoutMs = 3000)
+// How long a test waits for a tick that must come: far beyond any interval
+// here, so that only a tick that never comes runs into it, never one that a
+// busy machine delivers late.
+constexpr int TickTimeoutMs = 30000;
+
+// What comes first after a change made to an enabled timer: its tick or a
+// reference timer. How late a tick is says nothing on a loaded machine; the
+// order does, because Qt delivers timers that are due in the order of their
+// due times however late the event loop comes round. So the change is made
+// by a timer of its own, `changeAfterMs` after enabling, and `change` starts
+// the reference, before or after changing the timer: whichever way any delay
+// between the two can only help the right answer. The result lists "change",
+// the first "tick" and "reference" in the order they came, and the
+// milliseconds from enabling to that tick.
+struct TickOrder
 {
-    QSignalSpy spy(&timer, &WindowTimer::timeout);
-    if (!spy.wait(timeoutMs))
-        return -1;
-    return since.elapsed();
+    QStringList order;
+    qint64 tickMs = -1;
+};
+
+template<typename Change>
+TickOrder tickOrder(WindowTimer &timer, int changeAfterMs, Change change)
+{
+    TickOrder result;
+    QTimer changer;
+    QTimer reference;
+    for (QTimer *t : { &changer, &reference }) {
+        t->setTimerType(Qt::PreciseTimer);
+        t->setSingleShot(true);
+    }
+    QElapsedTimer clock;
+    QObject::connect(&changer, &QTimer::timeout, &changer, [&] {
+        result.order << QStringLiteral("change");
+        change(reference);
+    });
+    QObject::connect(&reference, &QTimer::timeout, &reference,
+                     [&] { result.order << QStringLiteral("reference"); });
+    const QMetaObject::Connection tick = QObject::connect(&timer, &WindowTimer::timeout, &timer, [&] {
+        if (result.tickMs < 0) {
+            result.tickMs = clock.elapsed();
+            result.order << QStringLiteral("tick");
+        }
+    });
+    clock.start();
+    timer.setEnabled(true);
+    changer.start(changeAfterMs);
+    if (!QTest::qWaitFor([&] { return result.tickMs >= 0 && result.order.contains(QStringLiteral("reference")); },
+                         TickTimeoutMs))
+        result.order << QStringLiteral("nothing more within %1 ms").arg(TickTimeoutMs);
+    QObject::disconnect(tick);
+    return result;
 }
 
 } // namespace
@@ -92,10 +137,19 @@ void TestPlatform::timerTicksOncePerIntervalWhileEnabled()
 {
     WindowTimer timer(50);
     QSignalSpy spy(&timer, &WindowTimer::timeout);
+    QList<qint64> tickMs;
+    QElapsedTimer clock;
+    QObject::connect(&timer, &WindowTimer::timeout, &timer, [&] { tickMs << clock.elapsed(); });
+    clock.start();
     timer.setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 3, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 3, TickTimeoutMs);
     timer.setEnabled(false);
     const int ticks = spy.count();
+    // Never more than one tick per interval: the k-th no sooner than k
+    // intervals after enabling (a millisecond spared for rounding). A late
+    // tick does not move the ones after it, so this holds on a slow machine.
+    for (int k = 0; k < tickMs.size(); ++k)
+        QVERIFY2(tickMs[k] >= 50 * (k + 1) - 1, qPrintable(QStringLiteral("tick %1 at %2 ms").arg(k + 1).arg(tickMs[k])));
     QTest::qWait(150);
     QCOMPARE(spy.count(), ticks);
 }
@@ -103,38 +157,46 @@ void TestPlatform::timerTicksOncePerIntervalWhileEnabled()
 void TestPlatform::timerEnabledAgainKeepsItsCount()
 {
     WindowTimer timer(300);
-    QElapsedTimer clock;
-    clock.start();
-    timer.setEnabled(true);
-    QTest::qWait(150);
-    timer.setEnabled(true); // must not restart: the tick stays due at ~300
-    const qint64 at = msUntilTick(timer, clock);
-    QVERIFY2(at >= 250 && at < 420, qPrintable(QString::number(at)));
+    // Enabled again halfway, the timer stays due at 300 ms from the start,
+    // before a reference due 225 ms after that: a restarted count would be
+    // due 300 ms after it, after the reference.
+    const TickOrder seen = tickOrder(timer, 150, [&](QTimer &reference) {
+        timer.setEnabled(true);
+        reference.start(225);
+    });
+    QCOMPARE(seen.order, QStringList({ "change", "tick", "reference" }));
+    QVERIFY2(seen.tickMs >= 250, qPrintable(QString::number(seen.tickMs)));
 }
 
 void TestPlatform::timerNewIntervalRestartsTheCount()
 {
     WindowTimer timer(300);
-    QElapsedTimer clock;
-    clock.start();
-    timer.setEnabled(true);
-    QTest::qWait(150);
-    timer.setInterval(350); // due 350 ms from now, ~500 from the start
-    QCOMPARE(timer.interval(), 350);
-    const qint64 at = msUntilTick(timer, clock);
-    QVERIFY2(at >= 460, qPrintable(QString::number(at)));
+    // Given 600 ms halfway through its first 300, the timer is due 600 ms
+    // from the change, after a reference due 450 ms from it. Kept, the old
+    // count would tick 150 ms after the change; restarted with the old
+    // interval, 300 ms after it; both before the reference.
+    const TickOrder seen = tickOrder(timer, 150, [&](QTimer &reference) {
+        reference.start(450);
+        timer.setInterval(600);
+    });
+    QCOMPARE(timer.interval(), 600);
+    QCOMPARE(seen.order, QStringList({ "change", "reference", "tick" }));
+    // 150 ms and then 600.
+    QVERIFY2(seen.tickMs >= 700, qPrintable(QString::number(seen.tickMs)));
 }
 
 void TestPlatform::timerSameIntervalChangesNothing()
 {
     WindowTimer timer(300);
-    QElapsedTimer clock;
-    clock.start();
-    timer.setEnabled(true);
-    QTest::qWait(150);
-    timer.setInterval(300);
-    const qint64 at = msUntilTick(timer, clock);
-    QVERIFY2(at >= 250 && at < 420, qPrintable(QString::number(at)));
+    // As with enabling again: still due at 300 ms from the start, before a
+    // reference due 225 ms after the change; restarted, it would come after.
+    const TickOrder seen = tickOrder(timer, 150, [&](QTimer &reference) {
+        timer.setInterval(300);
+        reference.start(225);
+    });
+    QCOMPARE(timer.interval(), 300);
+    QCOMPARE(seen.order, QStringList({ "change", "tick", "reference" }));
+    QVERIFY2(seen.tickMs >= 250, qPrintable(QString::number(seen.tickMs)));
 }
 
 void TestPlatform::timerWithIntervalZeroNeverTicks()
@@ -144,12 +206,14 @@ void TestPlatform::timerWithIntervalZeroNeverTicks()
     timer.setEnabled(true);
     QVERIFY(timer.isEnabled());
     QVERIFY(!timer.isRunning());
+    // A bare QTimer of interval 0 would tick at every pass of the event
+    // loop, hundreds of times in this window.
     QTest::qWait(100);
     QCOMPARE(spy.count(), 0);
 
     // Given an interval later, the enabled timer starts ticking.
     timer.setInterval(20);
-    QVERIFY(spy.wait(1000));
+    QVERIFY(spy.wait(TickTimeoutMs));
 }
 
 void TestPlatform::timerFireDeliversOnlyWhenEnabled()

@@ -109,7 +109,7 @@ void TestSequence::pressBringsTheBlockToTheFrontAndDragMovesItWithThePointer()
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
     TMojPanel *b = p.block(3);
     QWidget *target = grip == 0 ? static_cast<QWidget *>(b)
-                                : grip < 0 ? static_cast<QWidget *>(b->l2) : b->shape(grip);
+                                : grip < 0 ? static_cast<QWidget *>(b->LCyfra) : b->shape(grip);
     const QPoint start = b->pos();
 
     QTest::mousePress(target, Qt::LeftButton, {}, QPoint(3, 3));
@@ -223,7 +223,11 @@ void TestSequence::touchDragMovesLikeAMouseDrag()
 {
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
-    QPointingDevice *finger = QTest::createTouchDevice();
+    // The device is ours to delete: Qt 6.4 only registers it, and a device
+    // per run of this test would pile up until the exit, where
+    // LeakSanitizer counts it.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice *finger = device.get();
     TMojPanel *b = p.block(1);
     QWidget *window = &p.operacje;
     const QPoint start = b->pos();
@@ -402,7 +406,7 @@ void TestSequence::snapShowsTheAnswerControl()
     QCOMPARE(p.operacje.TimerNagroda->isEnabled(), rewardStarted);
     QCOMPARE(p.operacje.TimerNagroda->interval(), 1300);
     // The two blocks in the problem lose their digits.
-    QVERIFY(p.block(1)->l2->isHidden() && p.block(2)->l2->isHidden());
+    QVERIFY(p.block(1)->LCyfra->isHidden() && p.block(2)->LCyfra->isHidden());
 }
 
 void TestSequence::dimmedBlocksDoNotDragByTheirDots()
@@ -413,7 +417,7 @@ void TestSequence::dimmedBlocksDoNotDragByTheirDots()
     TMojPanel *dimmed = p.block(3);
     QVERIFY(!dimmed->isEnabled());
     const QPoint at = dimmed->pos();
-    for (QWidget *grip : { static_cast<QWidget *>(dimmed->shape(1)), static_cast<QWidget *>(dimmed->l2),
+    for (QWidget *grip : { static_cast<QWidget *>(dimmed->shape(1)), static_cast<QWidget *>(dimmed->LCyfra),
                            static_cast<QWidget *>(dimmed) }) {
         QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseMove(grip, QPoint(40, 40));

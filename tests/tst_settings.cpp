@@ -8,10 +8,11 @@
 // exercise window.
 #include "fakes.h"
 #include "programfixture.h"
+#include "testseed.h"
 
-#include "platform/fanfare.h"
+#include "sound/fanfare.h"
 #include "platform/messenger.h"
-#include "settings/optionset.h"
+#include "model/optionset.h"
 #include "settings/u_parametry.h"
 
 #include <QButtonGroup>
@@ -809,8 +810,21 @@ void TestSettings::theRefusalIsSaidOnceWithRealMessageBoxes()
     closer.start();
 
     click(f.control<QCheckBox>("CBNoRepeat"));
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
+    // Wait for the box to have come and gone, however many passes of the
+    // event loop that takes.
+    const auto boxOpen = [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox *>(top) && top->isVisible())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(boxes >= 1 && !boxOpen(), 30000);
+    // Then the window gets its focus back, as a desktop gives it back to the
+    // window a closed box belonged to (the offscreen platform leaves no
+    // window active): that is when a second box would come.
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
     closer.stop();
 
     QCOMPARE(boxes, 1);
@@ -1451,8 +1465,7 @@ void TestSettings::randomClicksNeverBreakTheRuleOrTheLimits()
     previousHandler = qInstallMessageHandler(dropRaiseWarnings);
     const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
 
-    const quint32 seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
+    const quint32 seed = testSeed(2847216093u);
     QRandomGenerator random(seed);
 
     Fixture f(false);

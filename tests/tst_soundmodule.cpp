@@ -5,8 +5,8 @@
 // for before the module is loaded, a module that cannot be had, and the
 // loading of real module files.
 #include "fakes.h"
-#include "platform/fanfare.h"
-#include "platform/modulesoundoutput.h"
+#include "sound/fanfare.h"
+#include "sound/modulesoundoutput.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,12 +7,13 @@
 
 #include "about/u_oprogramie.h"
 #include "blocks/tmojshape.h"
-#include "exercise/exercisestate.h"
-#include "exercise/screenscale.h"
+#include "blocks/exercisestate.h"
+#include "model/screenscale.h"
 #include "exercise/u_operacje.h"
+#include "desktop/designfont.h"
 #include "platform/platform.h"
 #include "platform/windowtimer.h"
-#include "settings/optionset.h"
+#include "model/optionset.h"
 #include "settings/u_parametry.h"
 #include "ui_u_operacje.h"
 

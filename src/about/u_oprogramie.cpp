@@ -5,7 +5,7 @@
 #include "ui_u_oprogramie.h"
 
 #include "platform/browser.h"
-#include "platform/designfont.h"
+#include "desktop/designfont.h"
 #include "platform/messenger.h"
 
 #include <QEvent>
@@ -105,7 +105,7 @@ QStringList TFOprogramie::memoLines() const
     return m_ui->Memo1->toPlainText().split(QLatin1Char('\n'));
 }
 
-void TFOprogramie::Image1Click()
+void TFOprogramie::OtworzStrone()
 {
     const QString address = QStringLiteral(WELMORA_HOMEPAGE);
     const BrowserLauncher::Browser browser = m_browser->defaultBrowser();
@@ -135,16 +135,16 @@ bool TFOprogramie::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const auto *control = static_cast<QWidget *>(watched);
         if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint()))
-            Image1Click();
+            OtworzStrone();
     }
 
     const bool enter = event->type() == QEvent::Enter;
     if (enter || event->type() == QEvent::Leave) {
         if (watched == m_ui->Image3) {
             if (enter)
-                Image1MouseEnter(m_ui->Image3);
+                Image3MouseEnter(m_ui->Image3);
             else
-                Image1MouseLeave(m_ui->Image3);
+                Image3MouseLeave(m_ui->Image3);
         } else if (watched == m_ui->LWebLink) {
             if (enter)
                 LWebLinkMouseEnter();
@@ -155,12 +155,12 @@ bool TFOprogramie::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TFOprogramie::Image1MouseEnter(QWidget *sender)
+void TFOprogramie::Image3MouseEnter(QWidget *sender)
 {
     sender->setCursor(Qt::PointingHandCursor);
 }
 
-void TFOprogramie::Image1MouseLeave(QWidget *sender)
+void TFOprogramie::Image3MouseLeave(QWidget *sender)
 {
     sender->unsetCursor();
 }

@@ -29,7 +29,7 @@ public:
 
     // The picture or the link clicked: opens the maker's web page in the
     // user's browser.
-    void Image1Click();
+    void OtworzStrone();
 
     // Replaces the first line of the description.
     void setTitleLine(const QString &title);
@@ -44,8 +44,9 @@ private:
     void applyDesignFonts();
     void showLogo();
 
-    void Image1MouseEnter(QWidget *sender);
-    void Image1MouseLeave(QWidget *sender);
+    // The hand pointer over the logo.
+    void Image3MouseEnter(QWidget *sender);
+    void Image3MouseLeave(QWidget *sender);
     void LWebLinkMouseEnter();
     void LWebLinkMouseLeave();
 

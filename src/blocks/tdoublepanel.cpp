@@ -3,9 +3,9 @@
 
 #include "tdoublepanel.h"
 
-#include "exercise/exercisestate.h"
-#include "exercise/screenscale.h"
-#include "platform/accessibility.h"
+#include "blocks/exercisestate.h"
+#include "model/screenscale.h"
+#include "desktop/accessibility.h"
 
 #include <QMouseEvent>
 

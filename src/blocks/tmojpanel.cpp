@@ -3,15 +3,15 @@
 
 #include "tmojpanel.h"
 
-#include "exercise/exercisestate.h"
+#include "blocks/exercisestate.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
 #include "model/u_sprawdzacz.h"
-#include "platform/soundoutput.h"
-#include "platform/stacking.h"
-#include "exercise/screenscale.h"
+#include "sound/soundoutput.h"
+#include "desktop/stacking.h"
+#include "model/screenscale.h"
 #include "platform/systemservices.h"
-#include "settings/optionset.h"
+#include "model/optionset.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,13 +48,13 @@ TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent)
     // The digit is drawn in the ordinary default face at 12 points, not in
     // the window's font; its top stands where a fresh 17 px label's
     // 1.6-fold height below the bottom edge puts it.
-    l2 = new QLabel(this);
-    l2->move(5, height() - static_cast<int>(1.6 * 17));
-    l2->setFont(digitFont());
-    l2->setAlignment(Qt::AlignCenter);
-    l2->setVisible(exercise.options.isOn(O::CBShowCyfry));
-    l2->setCursor(Qt::PointingHandCursor);
-    attachHandlers(l2);
+    LCyfra = new QLabel(this);
+    LCyfra->move(5, height() - static_cast<int>(1.6 * 17));
+    LCyfra->setFont(digitFont());
+    LCyfra->setAlignment(Qt::AlignCenter);
+    LCyfra->setVisible(exercise.options.isOn(O::CBShowCyfry));
+    LCyfra->setCursor(Qt::PointingHandCursor);
+    attachHandlers(LCyfra);
 
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(3);
@@ -192,8 +192,8 @@ void TMojPanel::SetValue()
 
 void TMojPanel::ShowValue()
 {
-    l2->setText(QString::number(Value));
-    l2->adjustSize();
+    LCyfra->setText(QString::number(Value));
+    LCyfra->adjustSize();
     for (int k = 1; k <= DotCount; ++k) {
         if (Shapes[k])
             Shapes[k]->setKind(ChooseShapeKind());
@@ -379,7 +379,7 @@ void TMojPanel::CoNaMouseUpPanel(QMouseEvent *)
                 ex.sound.beep();
                 checker.Beeped = true;
             }
-            Centruj();
+            PrzesunNaWierszZadania();
         }
         ++checker.InCount;
     }
@@ -412,7 +412,7 @@ void TMojPanel::CoNaMouseUpPanel(QMouseEvent *)
     if (dx > SnapTolerance || dy > SnapTolerance)
         return;
 
-    first->Centruj();
+    first->PrzesunNaWierszZadania();
     second->dosunDo(*first);
     ex.Obdzielacz->DimOtherBlocks();
     if (ex.host)
@@ -479,7 +479,7 @@ void TMojPanel::dosunDo(TMojPanel &other)
         SchowajLapke();
 }
 
-void TMojPanel::Centruj()
+void TMojPanel::PrzesunNaWierszZadania()
 {
     move(x(), m_exercise.Sprawdzacz->LineTop + 40);
     if (PawShown && Lapka)

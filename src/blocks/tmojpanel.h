@@ -55,7 +55,7 @@ public:
     // Stands right next to other, on its right, one pixel apart.
     void dosunDo(TMojPanel &other);
     // Onto the problem row below the lower line.
-    void Centruj();
+    void PrzesunNaWierszZadania();
     // The block's number is one of the problem's addends.
     bool WchodziwSkladDzialania() const;
 
@@ -68,7 +68,8 @@ public:
     // The cell of the 3 x 3 grid that dot i stands on is i itself.
     static constexpr int DotCount = 9;
 
-    QLabel *l2 = nullptr;
+    // The digit in the corner, a help for counting.
+    QLabel *LCyfra = nullptr;
     QPointer<TMojShape> Lapka;
     std::array<QPointer<TMojShape>, DotCount + 1> Shapes {};
     bool InProblem = false;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/shapewidget.h"
+#include "widgets/shapewidget.h"
 
 // The shape of every dot, of the paw and of the blinking placeholder. It is
 // the plain shape control under the program's own name.

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "exercise/exercisestate.h"
-#include "exercise/screenscale.h"
+#include "blocks/exercisestate.h"
+#include "model/screenscale.h"
 #include "platform/platform.h"
 
 #include <QMainWindow>

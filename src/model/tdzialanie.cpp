@@ -4,10 +4,10 @@
 #include "tdzialanie.h"
 
 #include "blocks/tmojpanel.h"
-#include "exercise/exercisestate.h"
+#include "blocks/exercisestate.h"
 #include "model/u_obdzielacz.h"
 #include "platform/systemservices.h"
-#include "settings/optionset.h"
+#include "model/optionset.h"
 
 #include <QWidget>
 

@@ -4,9 +4,9 @@
 #include "u_obdzielacz.h"
 
 #include "blocks/tmojpanel.h"
-#include "exercise/exercisestate.h"
+#include "blocks/exercisestate.h"
 #include "platform/systemservices.h"
-#include "settings/optionset.h"
+#include "model/optionset.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +109,6 @@ void TObdzielacz::DimOtherBlocks()
     for (int i = 1; i <= BlockCount; ++i) {
         TMojPanel *block = blocks[i];
         if (block && block->InProblem)
-            block->l2->hide();
+            block->LCyfra->hide();
     }
 }

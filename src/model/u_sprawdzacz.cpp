@@ -4,7 +4,7 @@
 #include "u_sprawdzacz.h"
 
 #include "blocks/tmojpanel.h"
-#include "exercise/exercisestate.h"
+#include "blocks/exercisestate.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
 

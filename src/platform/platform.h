@@ -3,9 +3,6 @@
 
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 class RandomSource;
 class ScreenInfo;
 class SoundOutput;
@@ -21,20 +18,3 @@ struct Platform
     TickClock &clock;
     RandomSource &random;
 };
-
-// Qt's own texts (standard buttons, dialogs) in Polish, and metric twins for
-// the fonts the windows are designed with. Call once after QApplication.
-void installPolishTranslation();
-// The program's logo as the icon of every window.
-void installWindowIcon();
-void installFontSubstitutes();
-
-// The family a font of the windows' design is drawn with: the family itself
-// where it is installed, else the first of its stand-ins that is, else the
-// family as given (left to the font matching). An installed name may carry a
-// foundry ("Liberation Sans [1ASC]"). Naming an installed family up front
-// spares the font system a search for every design family it does not know.
-QString installedFamily(const QString &family, const QStringList &standIns, const QStringList &installed);
-// The same among the families installed here, with the stand-ins that
-// installFontSubstitutes() gives.
-QString designFamily(const QString &family);

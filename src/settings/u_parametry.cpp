@@ -4,12 +4,12 @@
 #include "u_parametry.h"
 #include "ui_u_parametry.h"
 
-#include "platform/accessibility.h"
-#include "platform/designfont.h"
-#include "platform/fanfare.h"
+#include "desktop/accessibility.h"
+#include "desktop/designfont.h"
+#include "sound/fanfare.h"
 #include "platform/messenger.h"
-#include "platform/modalwindows.h"
-#include "platform/shapewidget.h"
+#include "desktop/modalwindows.h"
+#include "widgets/shapewidget.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -116,12 +116,12 @@ TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExi
     // snapshot but does not enable the button; CBSprJeszRaz and CBRedWynik
     // enable it but are not in the snapshot.
     for (QLineEdit *edit : m_countEdits)
-        connect(edit, &QLineEdit::textChanged, this, &TFParametry::ENPLiczbaChange);
+        connect(edit, &QLineEdit::textChanged, this, &TFParametry::OpcjaZmieniona);
     for (QCheckBox *box : { m_ui->CBNoRepeat, m_ui->CBShowCyfry, m_ui->CBSoundEffect,
                             m_ui->CBSprJeszRaz, m_ui->CBRedWynik })
-        connect(box, &QCheckBox::toggled, this, &TFParametry::ENPLiczbaChange);
+        connect(box, &QCheckBox::toggled, this, &TFParametry::OpcjaZmieniona);
     for (QRadioButton *button : m_choiceButtons)
-        connect(button, &QRadioButton::toggled, this, &TFParametry::ENPLiczbaChange);
+        connect(button, &QRadioButton::toggled, this, &TFParametry::OpcjaZmieniona);
 
     m_ui->CBNoRepeat->installEventFilter(this);
     m_ui->RBOkrzyk->installEventFilter(this);
@@ -461,7 +461,7 @@ void TFParametry::keyPressEvent(QKeyEvent *event)
 
 // --- "Anuluj zmiany" --------------------------------------------------------
 
-void TFParametry::ENPLiczbaChange()
+void TFParametry::OpcjaZmieniona()
 {
     m_ui->BAnuluj->setEnabled(true);
 }

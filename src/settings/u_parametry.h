@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "settings/optionset.h"
+#include "model/optionset.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -61,7 +61,7 @@ public:
     // stand, then the window closes.
     void BOKClick();
     // Any change of an option that "Anuluj zmiany" can take back.
-    void ENPLiczbaChange();
+    void OpcjaZmieniona();
 
     // The plus and minus steps of the block count and the largest number.
     void BPlusClick();

@@ -8,7 +8,10 @@
 #   dialogs  "Ustawienia" opens the settings window, Esc leaves it open, its
 #            OK closes it; "o programie" opens the about window, OK closes it
 #   storm    SECONDS (default 60) of random clicks and drags inside the
-#            window's client area; the program must still run and answer
+#            window's client area; the program must still run and answer.
+#            Its choices follow a seed, fixed unless WELMORA_TEST_SEED gives
+#            one ("random" for a new one); the seed is printed, and repeated
+#            in a failure, to play the same storm again
 # Both end by closing the main window and expecting exit code 0.
 set -euo pipefail
 
@@ -28,8 +31,10 @@ workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-e2e.XXXXXX")
 xvfb_pid=
 app_pid=
 
+storm_seed=
+
 fail() {
-    echo "FAIL [$name]: $*" >&2
+    echo "FAIL [$name]: $*${storm_seed:+ (storm seed $storm_seed; replay with WELMORA_TEST_SEED=$storm_seed)}" >&2
     [[ -s $program_log ]] && { echo "--- program output ---" >&2; tail -n 30 "$program_log" >&2; }
     import -window root "$PWD/$name-failure.png" 2>/dev/null || true
     exit 1
@@ -76,22 +81,32 @@ if [[ $mode == dialogs ]]; then
     echo "settings: opened at ($sx, $sy), Esc ignored, OK closed it; about: opened and closed"
 else
     read -r w h < <(xwininfo -id "$main" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')
+    storm_seed=${WELMORA_TEST_SEED:-3141592653}
+    [[ $storm_seed == random ]] && storm_seed=$SRANDOM
+    [[ $storm_seed =~ ^[0-9]+$ ]] || { storm_seed=; fail "WELMORA_TEST_SEED=$WELMORA_TEST_SEED is not a seed"; }
+    echo "storm: seed $storm_seed (replay with WELMORA_TEST_SEED=$storm_seed)"
+    RANDOM=$storm_seed
     end=$(( $(now_ms) + storm_s * 1000 ))
     actions=0
-    rnd() { echo $(( $1 + RANDOM % ($2 - $1 + 1) )); }
+    # Sets r; not a command substitution, whose subshell would draw from a
+    # generator bash seeds anew.
+    rnd() { r=$(( $1 + RANDOM % ($2 - $1 + 1) )); }
     while (( $(now_ms) < end )); do
         alive "$app_pid" || fail "the program ended during the storm (after $actions actions)"
         # The client area, below the menu bar.
-        x=$(( main_x + $(rnd 2 $((w - 3))) ))
-        y=$(( main_y + $(rnd 26 $((h - 3))) ))
+        rnd 2 $((w - 3)); x=$(( main_x + r ))
+        rnd 26 $((h - 3)); y=$(( main_y + r ))
         if (( RANDOM % 3 )); then
-            tx=$(( main_x + $(rnd -40 $((w + 40))) ))
-            ty=$(( main_y + $(rnd 26 $((h + 40))) ))
+            rnd -40 $((w + 40)); tx=$(( main_x + r ))
+            rnd 26 $((h + 40)); ty=$(( main_y + r ))
             xdotool mousemove "$x" "$y" mousedown 1 mousemove $(((x + tx) / 2)) $(((y + ty) / 2)) \
                 mousemove "$tx" "$ty" mouseup 1
         else
             xdotool mousemove "$x" "$y" click 1
-            (( RANDOM % 4 )) || xdotool type --delay 20 "$(rnd 0 19)"
+            if (( RANDOM % 4 == 0 )); then
+                rnd 0 19
+                xdotool type --delay 20 "$r"
+            fi
         fi
         actions=$((actions + 1))
     done

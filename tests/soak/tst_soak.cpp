@@ -296,8 +296,8 @@ private:
             return;
         QWidget *grip = b;
         const int where = pick(3);
-        if (where == 1 && !b->l2->isHidden())
-            grip = b->l2;
+        if (where == 1 && !b->LCyfra->isHidden())
+            grip = b->LCyfra;
         if (where == 2) {
             TMojShape *dot = b->shape(1 + pick(TMojPanel::DotCount));
             if (dot && !dot->isHidden() && dot->parentWidget() == b)

@@ -8,7 +8,7 @@
 //   latencyprobe layer CLIP_NAME      through the program's sound layer
 //   latencyprobe paplay FILE          by starting paplay on the file
 // Prints the delay in milliseconds, or fails after 5 s of silence.
-#include "platform/modulesoundoutput.h"
+#include "sound/modulesoundoutput.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>

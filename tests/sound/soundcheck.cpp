@@ -16,7 +16,7 @@
 // sound shorter than 150 ms, within 15 ms instead of 10 %.)
 // Prints one line per request and per kind the median and worst delay;
 // exits 1 when a sound breaks the rule.
-#include "platform/decodedsound.h"
+#include "sound/module/decodedsound.h"
 
 #include <QCoreApplication>
 #include <QFile>

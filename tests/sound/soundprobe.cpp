@@ -13,7 +13,7 @@
 // of the call, so the test can line requests up with its recording. A single
 // sound comes before anything loaded the sound module, as a sound asked for
 // in the program's first moments would: it loads the module on the spot.
-#include "platform/modulesoundoutput.h"
+#include "sound/modulesoundoutput.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -6,7 +6,7 @@
 #include "platform/browser.h"
 #include "platform/messenger.h"
 #include "platform/platform.h"
-#include "platform/soundoutput.h"
+#include "sound/soundoutput.h"
 #include "platform/systemservices.h"
 
 #include <QList>

@@ -6,12 +6,12 @@
 #include "fakes.h"
 
 #include "blocks/tmojpanel.h"
-#include "exercise/exercisestate.h"
-#include "exercise/screenscale.h"
+#include "blocks/exercisestate.h"
+#include "model/screenscale.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
 #include "model/u_sprawdzacz.h"
-#include "settings/optionset.h"
+#include "model/optionset.h"
 
 #include <QLabel>
 #include <QLineEdit>

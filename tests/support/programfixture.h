@@ -8,13 +8,13 @@
 #include "about/u_oprogramie.h"
 #include "blocks/tdoublepanel.h"
 #include "blocks/tmojpanel.h"
-#include "exercise/exercisestate.h"
+#include "blocks/exercisestate.h"
 #include "exercise/u_operacje.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
 #include "model/u_sprawdzacz.h"
 #include "platform/windowtimer.h"
-#include "settings/optionset.h"
+#include "model/optionset.h"
 #include "settings/u_parametry.h"
 #include "ui_u_operacje.h"
 
@@ -87,7 +87,7 @@ struct Program
     {
         for (int i = 1; i <= values.size() && i <= blockCount(); ++i) {
             block(i)->Value = values[i - 1];
-            block(i)->l2->setText(QString::number(values[i - 1]));
+            block(i)->LCyfra->setText(QString::number(values[i - 1]));
         }
         TDzialanie &problem = operacje.Dzialanie();
         problem.Addends[1] = static_cast<std::int16_t>(a);

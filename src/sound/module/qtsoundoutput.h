@@ -4,7 +4,7 @@
 #pragma once
 
 #include "decodedsound.h"
-#include "soundoutput.h"
+#include "sound/soundoutput.h"
 
 #include <QDateTime>
 #include <QHash>

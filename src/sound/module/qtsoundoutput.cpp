@@ -3,9 +3,9 @@
 
 #include "qtsoundoutput.h"
 
-#include "fanfare.h"
+#include "sound/fanfare.h"
 #include "pcmplayer.h"
-#include "soundtheme.h"
+#include "sound/soundtheme.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "soundmodule.h"
+#include "sound/soundmodule.h"
 
 #include <QObject>
 

@@ -58,9 +58,21 @@ void putInArea(ModelFixture &fx, int i)
 {
     TMojPanel *block = fx.block(i);
     block->move(block->x(), fx.sprawdzacz->LineTop + 40);
-    QVERIFY(fx.sprawdzacz->EntersArea(*block));
+    QVERIFY(fx.sprawdzacz->EntersArea(block->y(), block->InProblem));
     block->InProblem = true;
     ++fx.sprawdzacz->InCount;
+}
+
+// The values of the blocks in the problem area, as a drop hands them to the
+// checker.
+QList<int> valuesInArea(ModelFixture &fx)
+{
+    QList<int> values;
+    for (int i = 1; i <= fx.obdzielacz->BlockCount; ++i) {
+        if (fx.block(i) && fx.block(i)->InProblem)
+            values << fx.block(i)->GetValue();
+    }
+    return values;
 }
 
 } // namespace
@@ -324,13 +336,12 @@ void TestModel::areaBoundaryIsTheLowerLine()
     QFETCH(bool, enters);
     QFETCH(bool, leaves);
 
-    ModelFixture fx;
-    QCOMPARE(fx.sprawdzacz->LineTop, 511);
-    TMojPanel block(fx.exercise, &fx.area);
-    block.move(30, fx.sprawdzacz->LineTop + below);
-    block.InProblem = inProblem;
-    QCOMPARE(fx.sprawdzacz->EntersArea(block), enters);
-    QCOMPARE(fx.sprawdzacz->LeavesArea(block), leaves);
+    // The checker alone, on plain numbers: no block, no window.
+    TSprawdzacz checker(511);
+    QCOMPARE(checker.EntersArea(checker.LineTop + below, inProblem), enters);
+    QCOMPARE(checker.LeavesArea(checker.LineTop + below, inProblem), leaves);
+    // The window's lower line at 1366 x 768 is where it starts.
+    QCOMPARE(ModelFixture().sprawdzacz->LineTop, 511);
 }
 
 void TestModel::checkAcceptsExactlyTheAddends_data()
@@ -365,7 +376,7 @@ void TestModel::checkAcceptsExactlyTheAddends()
     setProblem(fx, values, a, b);
     for (int i : inArea)
         putInArea(fx, i);
-    QCOMPARE(fx.sprawdzacz->Check(), accepted);
+    QCOMPARE(fx.sprawdzacz->Check(*fx.dzialanie, valuesInArea(fx)), accepted);
 }
 
 void TestModel::clearEmptiesTheCount()
@@ -375,11 +386,11 @@ void TestModel::clearEmptiesTheCount()
     putInArea(fx, 1);
     putInArea(fx, 2);
     fx.sprawdzacz->Beeped = true;
-    QVERIFY(fx.sprawdzacz->Check());
+    QVERIFY(fx.sprawdzacz->Check(*fx.dzialanie, valuesInArea(fx)));
     fx.sprawdzacz->Clear();
     QCOMPARE(fx.sprawdzacz->InCount, 0);
     QVERIFY(!fx.sprawdzacz->Beeped);
-    QVERIFY(!fx.sprawdzacz->Check());
+    QVERIFY(!fx.sprawdzacz->Check(*fx.dzialanie, valuesInArea(fx)));
 }
 
 QTEST_MAIN(TestModel)

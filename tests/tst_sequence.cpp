@@ -6,6 +6,8 @@
 // fired by the test; the mouse is QTest's.
 #include "programfixture.h"
 
+#include "blocks/droprule.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -304,15 +306,30 @@ void TestSequence::snapTolerance_data()
     QTest::addColumn<int>("dx");
     QTest::addColumn<int>("dy");
     QTest::addColumn<bool>("snaps");
+    QTest::addColumn<bool>("byMouse");
 
-    QTest::newRow("gap 14") << 14 << 0 << true;
-    QTest::newRow("gap 15") << 15 << 0 << false;
-    QTest::newRow("overlap 14") << -14 << 0 << true;
-    QTest::newRow("overlap 15") << -15 << 0 << false;
-    QTest::newRow("14 higher") << 0 << -14 << true;
-    QTest::newRow("15 lower") << 0 << 15 << false;
-    QTest::newRow("14 both ways") << 14 << 14 << true;
-    QTest::newRow("15 higher, touching") << 1 << -15 << false;
+    const struct
+    {
+        const char *name;
+        int dx;
+        int dy;
+        bool snaps;
+    } cases[] = {
+        { "gap 14", 14, 0, true },
+        { "gap 15", 15, 0, false },
+        { "overlap 14", -14, 0, true },
+        { "overlap 15", -15, 0, false },
+        { "14 higher", 0, -14, true },
+        { "15 lower", 0, 15, false },
+        { "14 both ways", 14, 14, true },
+        { "15 higher, touching", 1, -15, false },
+    };
+    // Dragged with the mouse, and put down by whatever else moves a block:
+    // the same drop.
+    for (const auto &c : cases) {
+        QTest::addRow("%s, dragged", c.name) << c.dx << c.dy << c.snaps << true;
+        QTest::addRow("%s, put down", c.name) << c.dx << c.dy << c.snaps << false;
+    }
 }
 
 void TestSequence::snapTolerance()
@@ -320,13 +337,22 @@ void TestSequence::snapTolerance()
     QFETCH(int, dx);
     QFETCH(int, dy);
     QFETCH(bool, snaps);
+    QFETCH(bool, byMouse);
 
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
     TMojPanel *first = p.block(1);
     TMojPanel *second = p.block(2);
-    p.dragTo(first, QPoint(100, p.lineTop() + 60));
-    p.dragTo(second, QPoint(first->x() + first->width() + dx, first->y() + dy));
+    const auto putDown = [&p, byMouse](TMojPanel *block, QPoint where) {
+        if (byMouse) {
+            p.dragTo(block, where);
+            return;
+        }
+        block->move(where);
+        DropRule::blockDropped(*block);
+    };
+    putDown(first, QPoint(100, p.lineTop() + 60));
+    putDown(second, QPoint(first->x() + first->width() + dx, first->y() + dy));
 
     QCOMPARE(p.ex().FirstAddendPanel.data(), first);
     QCOMPARE(p.ex().SecondAddendPanel.data(), second);

@@ -3,11 +3,11 @@
 
 #include "tmojpanel.h"
 
+#include "blocks/droprule.h"
 #include "blocks/exercisestate.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
 #include "model/u_sprawdzacz.h"
-#include "sound/soundoutput.h"
 #include "desktop/stacking.h"
 #include "model/screenscale.h"
 #include "platform/systemservices.h"
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include <cstdlib>
 
 using O = OptionSet;
 
@@ -365,62 +364,7 @@ void TMojPanel::CoNaMouseMovePanel(QMouseEvent *event)
 
 void TMojPanel::CoNaMouseUpPanel(QMouseEvent *)
 {
-    ExerciseState &ex = m_exercise;
-    TSprawdzacz &checker = *ex.Sprawdzacz;
-
-    // Both are decided on the drop's position before anything changes.
-    const bool entering = checker.EntersArea(*this);
-    const bool leaving = checker.LeavesArea(*this);
-
-    if (entering) {
-        InProblem = true;
-        if (WchodziwSkladDzialania() && !checker.Beeped) {
-            if (ex.options.isOn(OptionSet::CBSoundEffect)) {
-                ex.sound.beep();
-                checker.Beeped = true;
-            }
-            PrzesunNaWierszZadania();
-        }
-        ++checker.InCount;
-    }
-    if (leaving) {
-        InProblem = false;
-        --checker.InCount;
-        if (checker.InCount == 0)
-            checker.Beeped = false;
-    }
-    updateAccessibleName();
-
-    if (!checker.Check()) {
-        hideAllPaws();
-        return;
-    }
-
-    ex.FirstAddendPanel = ex.Dzialanie->FirstAddendBlock();
-    ex.SecondAddendPanel = ex.Dzialanie->SecondAddendBlock();
-    TMojPanel *first = ex.FirstAddendPanel;
-    TMojPanel *second = ex.SecondAddendPanel;
-    if (!first || !second)
-        return;
-    if (!first->PawShown)
-        first->WystawLapke();
-
-    // One-sided: the second block's left edge near the first one's right
-    // edge, their tops near each other.
-    const int dx = std::abs(first->x() + first->width() - second->x());
-    const int dy = std::abs(first->y() - second->y());
-    if (dx > SnapTolerance || dy > SnapTolerance)
-        return;
-
-    first->PrzesunNaWierszZadania();
-    second->dosunDo(*first);
-    ex.Obdzielacz->DimOtherBlocks();
-    if (ex.host)
-        ex.host->showAnswerControl();
-    first->BlokujHandlery();
-    second->BlokujHandlery();
-    if (ex.host)
-        ex.host->startMerge();
+    DropRule::blockDropped(*this);
 }
 
 void TMojPanel::hideAllPaws()

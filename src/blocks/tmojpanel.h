@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "blocks/droprule.h"
 #include "blocks/tmojshape.h"
 
 #include <QFrame>
@@ -120,4 +121,7 @@ private:
     void hideAllPaws();
 
     bool m_handlersAttached = true;
+
+    // The drop reads and changes what the block keeps to itself.
+    friend void DropRule::blockDropped(TMojPanel &block);
 };

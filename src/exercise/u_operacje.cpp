@@ -243,7 +243,7 @@ void TFOperacje::FormCreate()
     for (int k = 1; k <= MarkerCount; ++k)
         markers[k - 1] = marker(k)->pos();
     m_obdzielacz = std::make_unique<TObdzielacz>(*m_exercise, markers, m_ui->Edit1);
-    m_sprawdzacz = std::make_unique<TSprawdzacz>(*m_exercise, m_ui->ld);
+    m_sprawdzacz = std::make_unique<TSprawdzacz>(m_ui->ld->y());
     m_dzialanie = std::make_unique<TDzialanie>(*m_exercise, m_ui->LDzialanie);
     m_exercise->Obdzielacz = m_obdzielacz.get();
     m_exercise->Sprawdzacz = m_sprawdzacz.get();

@@ -3,50 +3,30 @@
 
 #include "u_sprawdzacz.h"
 
-#include "blocks/tmojpanel.h"
-#include "blocks/exercisestate.h"
 #include "model/tdzialanie.h"
-#include "model/u_obdzielacz.h"
 
 #include <QSet>
-#include <QWidget>
 
-TSprawdzacz::TSprawdzacz(ExerciseState &exercise, const QWidget *lowerLine)
-    : m_exercise(exercise)
+TSprawdzacz::TSprawdzacz(int lineTop)
+    : LineTop(lineTop)
 {
-    ReadLine(lowerLine);
-    InCount = 0;
-    Beeped = false;
 }
 
-std::int32_t TSprawdzacz::ReadLine(const QWidget *lowerLine)
+bool TSprawdzacz::EntersArea(int top, bool inProblem) const
 {
-    LineTop = lowerLine->y();
-    return LineTop;
+    return top > LineTop && !inProblem;
 }
 
-bool TSprawdzacz::EntersArea(const TMojPanel &block) const
+bool TSprawdzacz::LeavesArea(int top, bool inProblem) const
 {
-    return block.y() > LineTop && !block.InProblem;
+    return top <= LineTop && inProblem;
 }
 
-bool TSprawdzacz::LeavesArea(const TMojPanel &block) const
+bool TSprawdzacz::Check(const TDzialanie &problem, const QList<int> &valuesInArea) const
 {
-    return block.y() <= LineTop && block.InProblem;
-}
-
-bool TSprawdzacz::Check() const
-{
-    const TDzialanie &problem = *m_exercise.Dzialanie;
     if (InCount != problem.AddendCount)
         return false;
-    QSet<int> values;
-    for (int i = 1; i <= m_exercise.Obdzielacz->BlockCount; ++i) {
-        const TMojPanel *block = m_exercise.Blocks[i];
-        if (block && block->InProblem)
-            values.insert(block->GetValue());
-    }
-    return values == problem.ValueSet;
+    return QSet<int>(valuesInArea.cbegin(), valuesInArea.cend()) == problem.ValueSet;
 }
 
 void TSprawdzacz::Clear()

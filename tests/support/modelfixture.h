@@ -44,7 +44,7 @@ struct ModelFixture
             markers[k] = QPoint(scaleLength(designMarkers[k].x(), scale.x),
                                 scaleLength(designMarkers[k].y(), scale.y));
         obdzielacz = std::make_unique<TObdzielacz>(exercise, markers, trace);
-        sprawdzacz = std::make_unique<TSprawdzacz>(exercise, lowerLine);
+        sprawdzacz = std::make_unique<TSprawdzacz>(lowerLine->y());
         dzialanie = std::make_unique<TDzialanie>(exercise, problemLabel);
         exercise.Obdzielacz = obdzielacz.get();
         exercise.Sprawdzacz = sprawdzacz.get();

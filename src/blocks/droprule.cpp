@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "droprule.h"
+
+#include "blocks/exercisestate.h"
+#include "blocks/tmojpanel.h"
+#include "model/optionset.h"
+#include "model/tdzialanie.h"
+#include "model/u_obdzielacz.h"
+#include "model/u_sprawdzacz.h"
+#include "sound/soundoutput.h"
+
+#include <QList>
+
+#include <cstdlib>
+
+namespace DropRule {
+
+void blockDropped(TMojPanel &block)
+{
+    ExerciseState &ex = block.m_exercise;
+    TSprawdzacz &checker = *ex.Sprawdzacz;
+
+    // Both are decided on the drop's position before anything changes.
+    const bool entering = checker.EntersArea(block.y(), block.InProblem);
+    const bool leaving = checker.LeavesArea(block.y(), block.InProblem);
+
+    if (entering) {
+        block.InProblem = true;
+        if (block.WchodziwSkladDzialania() && !checker.Beeped) {
+            if (ex.options.isOn(OptionSet::CBSoundEffect)) {
+                ex.sound.beep();
+                checker.Beeped = true;
+            }
+            block.PrzesunNaWierszZadania();
+        }
+        ++checker.InCount;
+    }
+    if (leaving) {
+        block.InProblem = false;
+        --checker.InCount;
+        if (checker.InCount == 0)
+            checker.Beeped = false;
+    }
+    block.updateAccessibleName();
+
+    QList<int> valuesInArea;
+    for (int i = 1; i <= ex.Obdzielacz->BlockCount; ++i) {
+        if (const TMojPanel *other = ex.Blocks[i]; other && other->InProblem)
+            valuesInArea << other->GetValue();
+    }
+    if (!checker.Check(*ex.Dzialanie, valuesInArea)) {
+        block.hideAllPaws();
+        return;
+    }
+
+    ex.FirstAddendPanel = ex.Dzialanie->FirstAddendBlock();
+    ex.SecondAddendPanel = ex.Dzialanie->SecondAddendBlock();
+    TMojPanel *first = ex.FirstAddendPanel;
+    TMojPanel *second = ex.SecondAddendPanel;
+    if (!first || !second)
+        return;
+    if (!first->PawShown)
+        first->WystawLapke();
+
+    // One-sided: the second block's left edge near the first one's right
+    // edge, their tops near each other.
+    const int dx = std::abs(first->x() + first->width() - second->x());
+    const int dy = std::abs(first->y() - second->y());
+    if (dx > TMojPanel::SnapTolerance || dy > TMojPanel::SnapTolerance)
+        return;
+
+    first->PrzesunNaWierszZadania();
+    second->dosunDo(*first);
+    ex.Obdzielacz->DimOtherBlocks();
+    if (ex.host)
+        ex.host->showAnswerControl();
+    first->BlokujHandlery();
+    second->BlokujHandlery();
+    if (ex.host)
+        ex.host->startMerge();
+}
+
+} // namespace DropRule

@@ -44,8 +44,6 @@ const QHash<QString, QString> formFolders = {
 const QSet<QString> stillUpward = {
     QStringLiteral("model/u_obdzielacz.cpp -> blocks/tmojpanel.h"),
     QStringLiteral("model/u_obdzielacz.cpp -> blocks/exercisestate.h"),
-    QStringLiteral("model/tdzialanie.cpp -> blocks/tmojpanel.h"),
-    QStringLiteral("model/tdzialanie.cpp -> blocks/exercisestate.h"),
 };
 
 // The top folder of a path under src/ ("" for src/main.cpp).

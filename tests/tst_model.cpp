@@ -232,7 +232,7 @@ void TestModel::problemTextAndAnswerPosition()
     fx.block(2)->Value = 4;
     // Block 1 first, then block 2 (the draw of block 1 again is skipped).
     fx.fakes.random.queued = { 0, 0, 1 };
-    fx.dzialanie->Build();
+    fx.dzialanie->Build(blockValues(fx.exercise));
 
     QCOMPARE(fx.dzialanie->GetText(), text);
     QCOMPARE(fx.dzialanie->ResultLeft, 144 + offset);
@@ -259,7 +259,7 @@ void TestModel::buildTakesTwoDifferentBlocks()
         fx.nextExercise();
         fx.block(1)->Value = 1;
         fx.block(2)->Value = 2;
-        fx.dzialanie->Build();
+        fx.dzialanie->Build(blockValues(fx.exercise));
         const auto order = qMakePair(int(fx.dzialanie->Addends[1]), int(fx.dzialanie->Addends[2]));
         QVERIFY(order == qMakePair(1, 2) || order == qMakePair(2, 1));
         orders.insert(order);
@@ -275,7 +275,7 @@ void TestModel::equalAddendsMakeOneValue()
     fx.nextExercise();
     fx.block(1)->Value = 5;
     fx.block(2)->Value = 5;
-    fx.dzialanie->Build();
+    fx.dzialanie->Build(blockValues(fx.exercise));
     QCOMPARE(fx.dzialanie->GetSum(), 10);
     QCOMPARE(fx.dzialanie->ValueSet, (QSet<int> { 5 }));
     QCOMPARE(fx.dzialanie->GetText(), QStringLiteral("5 + 5 ="));
@@ -289,13 +289,13 @@ void TestModel::firstAddendBlockIsTheLeftmostForEqualAddends()
     putInArea(fx, 3);
     fx.block(1)->move(400, fx.block(1)->y());
     fx.block(3)->move(100, fx.block(3)->y());
-    QCOMPARE(fx.dzialanie->FirstAddendBlock(), fx.block(3));
-    QCOMPARE(fx.dzialanie->SecondAddendBlock(), fx.block(1));
+    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.exercise))), fx.block(3));
+    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.exercise))), fx.block(1));
 
     // The roles follow the positions.
     fx.block(1)->move(50, fx.block(1)->y());
-    QCOMPARE(fx.dzialanie->FirstAddendBlock(), fx.block(1));
-    QCOMPARE(fx.dzialanie->SecondAddendBlock(), fx.block(3));
+    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.exercise))), fx.block(1));
+    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.exercise))), fx.block(3));
 }
 
 void TestModel::firstAddendBlockFollowsTheProblemNotThePosition()
@@ -306,13 +306,13 @@ void TestModel::firstAddendBlockFollowsTheProblemNotThePosition()
     putInArea(fx, 3);
     fx.block(1)->move(10, fx.block(1)->y());
     fx.block(3)->move(500, fx.block(3)->y());
-    QCOMPARE(fx.dzialanie->FirstAddendBlock(), fx.block(3));
-    QCOMPARE(fx.dzialanie->SecondAddendBlock(), fx.block(1));
+    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.exercise))), fx.block(3));
+    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.exercise))), fx.block(1));
     // Outside the area, nothing qualifies.
     fx.block(1)->InProblem = false;
     fx.block(3)->InProblem = false;
-    QCOMPARE(fx.dzialanie->FirstAddendBlock(), nullptr);
-    QCOMPARE(fx.dzialanie->SecondAddendBlock(), nullptr);
+    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.exercise))), nullptr);
+    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.exercise))), nullptr);
 }
 
 void TestModel::areaBoundaryIsTheLowerLine_data()

@@ -55,8 +55,9 @@ void blockDropped(TMojPanel &block)
         return;
     }
 
-    ex.FirstAddendPanel = ex.Dzialanie->FirstAddendBlock();
-    ex.SecondAddendPanel = ex.Dzialanie->SecondAddendBlock();
+    const QList<TBlockRecord> records = blockRecords(ex);
+    ex.FirstAddendPanel = ex.Blocks[ex.Dzialanie->FirstAddendBlock(records)];
+    ex.SecondAddendPanel = ex.Blocks[ex.Dzialanie->SecondAddendBlock(records)];
     TMojPanel *first = ex.FirstAddendPanel;
     TMojPanel *second = ex.SecondAddendPanel;
     if (!first || !second)

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "model/tdzialanie.h"
+
+#include <QList>
 #include <QPointer>
 #include <QSet>
 
@@ -80,3 +83,9 @@ struct ExerciseState
     QPointer<TMojShape> BlinkingShape;
     std::int16_t KropkujPhase = 0;
 };
+
+// The exercise's blocks, in table order (entry 0 is block 1), as the model
+// sees them: their values, and their values, places and whether they stand
+// in the problem area. A block that is gone counts as 0, outside the area.
+QList<int> blockValues(const ExerciseState &exercise);
+QList<TBlockRecord> blockRecords(const ExerciseState &exercise);

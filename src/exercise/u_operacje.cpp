@@ -244,7 +244,7 @@ void TFOperacje::FormCreate()
         markers[k - 1] = marker(k)->pos();
     m_obdzielacz = std::make_unique<TObdzielacz>(*m_exercise, markers, m_ui->Edit1);
     m_sprawdzacz = std::make_unique<TSprawdzacz>(m_ui->ld->y());
-    m_dzialanie = std::make_unique<TDzialanie>(*m_exercise, m_ui->LDzialanie);
+    m_dzialanie = std::make_unique<TDzialanie>(m_options, m_platform.random, m_ui->LDzialanie->x());
     m_exercise->Obdzielacz = m_obdzielacz.get();
     m_exercise->Sprawdzacz = m_sprawdzacz.get();
     m_exercise->Dzialanie = m_dzialanie.get();
@@ -304,7 +304,7 @@ void TFOperacje::FormShow()
     // The first exercise: four blocks on free slots, whatever the options
     // say, since nothing was reset yet.
     m_obdzielacz->PlaceBlocks();
-    m_dzialanie->Build();
+    m_dzialanie->Build(blockValues(*m_exercise));
     SizeResultBox();
     setProblemText(m_dzialanie->GetText());
 }
@@ -571,7 +571,7 @@ void TFOperacje::layOutNextExercise()
     m_obdzielacz->ResetSlots();
     m_exercise->UsedValues.clear();
     m_obdzielacz->PlaceBlocks();
-    m_dzialanie->Build();
+    m_dzialanie->Build(blockValues(*m_exercise));
     setProblemText(m_dzialanie->GetText());
     m_sprawdzacz->Clear();
     SizeResultBox();

@@ -3,19 +3,15 @@
 
 #include "tdzialanie.h"
 
-#include "blocks/tmojpanel.h"
-#include "blocks/exercisestate.h"
-#include "model/u_obdzielacz.h"
-#include "platform/systemservices.h"
 #include "model/optionset.h"
-
-#include <QWidget>
+#include "platform/systemservices.h"
 
 using O = OptionSet;
 
-TDzialanie::TDzialanie(ExerciseState &exercise, const QWidget *problemLabel)
-    : m_exercise(exercise)
-    , m_problemLabel(problemLabel)
+TDzialanie::TDzialanie(const OptionSet &options, RandomSource &random, int problemLeft)
+    : m_options(options)
+    , m_random(random)
+    , m_problemLeft(problemLeft)
 {
 }
 
@@ -40,20 +36,19 @@ int TDzialanie::resultOffset(const QString &plusWord, const QString &equalsWord)
     return -1;
 }
 
-void TDzialanie::Build()
+void TDzialanie::Build(const QList<int> &blockValues)
 {
-    const int blockCount = m_exercise.Obdzielacz->BlockCount;
+    const int blockCount = static_cast<int>(blockValues.size());
     QSet<int> usedEntries;
     for (int k = 1; k <= AddendCount; ++k) {
         int i;
         // The block count is at least the number of addends (the placement
         // keeps it from 2 to 13), so an unused entry is always left.
         do {
-            i = m_exercise.random.below(blockCount) + 1;
+            i = m_random.below(blockCount) + 1;
         } while (usedEntries.contains(i) && usedEntries.size() < blockCount);
         usedEntries.insert(i);
-        const TMojPanel *block = m_exercise.Blocks[i];
-        Addends[k] = block ? block->GetValue() : 0;
+        Addends[k] = static_cast<std::int16_t>(i >= 1 && i <= blockCount ? blockValues[i - 1] : 0);
     }
 
     Sum = 0;
@@ -66,7 +61,7 @@ void TDzialanie::Build()
             ValueSet.insert(Addends[k]);
     }
 
-    const O &options = m_exercise.options;
+    const O &options = m_options;
     if (options.isChecked(O::RBAddOperPlus))
         PlusWord = QStringLiteral("+");
     if (options.isChecked(O::RBAddOperAnd))
@@ -81,7 +76,7 @@ void TDzialanie::Build()
     if (options.isChecked(O::RBEqOperRownaSie))
         EqualsWord = QStringLiteral("równa się");
 
-    ResultLeft = m_problemLabel->x() + resultOffset(PlusWord, EqualsWord);
+    ResultLeft = m_problemLeft + resultOffset(PlusWord, EqualsWord);
 }
 
 QString TDzialanie::GetText() const
@@ -97,37 +92,34 @@ QString TDzialanie::GetText() const
     return text;
 }
 
-TMojPanel *TDzialanie::FirstAddendBlock() const
+int TDzialanie::FirstAddendBlock(const QList<TBlockRecord> &blocks) const
 {
-    const auto &blocks = m_exercise.Blocks;
-    const int blockCount = m_exercise.Obdzielacz->BlockCount;
-    TMojPanel *result = nullptr;
-    for (int i = 1; i <= blockCount; ++i) {
-        TMojPanel *block = blocks[i];
-        if (block && block->InProblem && block->GetValue() == Addends[1])
-            result = block;
+    int result = 0;
+    for (int i = 1; i <= blocks.size(); ++i) {
+        const TBlockRecord &block = blocks[i - 1];
+        if (block.inProblem && block.value == Addends[1])
+            result = i;
     }
     if (Addends[1] == Addends[2]) {
         int best = 999999;
-        for (int i = 1; i <= blockCount; ++i) {
-            TMojPanel *block = blocks[i];
-            if (block && block->InProblem && block->x() < best) {
-                best = block->x();
-                result = block;
+        for (int i = 1; i <= blocks.size(); ++i) {
+            const TBlockRecord &block = blocks[i - 1];
+            if (block.inProblem && block.left < best) {
+                best = block.left;
+                result = i;
             }
         }
     }
     return result;
 }
 
-TMojPanel *TDzialanie::SecondAddendBlock() const
+int TDzialanie::SecondAddendBlock(const QList<TBlockRecord> &blocks) const
 {
-    const TMojPanel *first = FirstAddendBlock();
-    TMojPanel *result = nullptr;
-    for (int i = 1; i <= m_exercise.Obdzielacz->BlockCount; ++i) {
-        TMojPanel *block = m_exercise.Blocks[i];
-        if (block && block->InProblem && block != first)
-            result = block;
+    const int first = FirstAddendBlock(blocks);
+    int result = 0;
+    for (int i = 1; i <= blocks.size(); ++i) {
+        if (blocks[i - 1].inProblem && i != first)
+            result = i;
     }
     return result;
 }

@@ -3,15 +3,25 @@
 
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
-class QWidget;
-class TMojPanel;
-struct ExerciseState;
+class OptionSet;
+class RandomSource;
+
+// A block of the exercise as the problem sees it.
+struct TBlockRecord
+{
+    int value = 0;
+    // Stands in the problem area below the lower line.
+    bool inProblem = false;
+    // Its left edge in the window.
+    int left = 0;
+};
 
 // The addition problem of the current exercise: two addends drawn from two
 // different blocks, the words for plus and equals, the text shown at the
@@ -19,17 +29,20 @@ struct ExerciseState;
 class TDzialanie
 {
 public:
-    // problemLabel is the label that shows the text; its left edge places
-    // the answer box.
-    TDzialanie(ExerciseState &exercise, const QWidget *problemLabel);
+    // problemLeft is the left edge of the label that shows the text; the
+    // answer box is placed from it.
+    TDzialanie(const OptionSet &options, RandomSource &random, int problemLeft);
 
-    void Build();
+    // Draws the problem from the values of the exercise's blocks, in table
+    // order (blockValues[0] is block 1's).
+    void Build(const QList<int> &blockValues);
     QString GetText() const;
     std::int16_t GetSum() const { return Sum; }
     // The block in the area that stands for the first addend (with equal
-    // addends the leftmost one), and the other one.
-    TMojPanel *FirstAddendBlock() const;
-    TMojPanel *SecondAddendBlock() const;
+    // addends the leftmost one), and the other one: their numbers in the
+    // table (1 ..), or 0 for none.
+    int FirstAddendBlock(const QList<TBlockRecord> &blocks) const;
+    int SecondAddendBlock(const QList<TBlockRecord> &blocks) const;
 
     // How far right of the problem label's left edge the answer box stands
     // for a pair of words; -1 for a pair the program does not use.
@@ -44,6 +57,7 @@ public:
     std::int32_t ResultLeft = 0;
 
 private:
-    ExerciseState &m_exercise;
-    const QWidget *m_problemLabel;
+    const OptionSet &m_options;
+    RandomSource &m_random;
+    int m_problemLeft;
 };

@@ -45,7 +45,7 @@ struct ModelFixture
                                 scaleLength(designMarkers[k].y(), scale.y));
         obdzielacz = std::make_unique<TObdzielacz>(exercise, markers, trace);
         sprawdzacz = std::make_unique<TSprawdzacz>(lowerLine->y());
-        dzialanie = std::make_unique<TDzialanie>(exercise, problemLabel);
+        dzialanie = std::make_unique<TDzialanie>(options, fakes.random, problemLabel->x());
         exercise.Obdzielacz = obdzielacz.get();
         exercise.Sprawdzacz = sprawdzacz.get();
         exercise.Dzialanie = dzialanie.get();
@@ -66,7 +66,7 @@ struct ModelFixture
         obdzielacz->ResetSlots();
         exercise.UsedValues.clear();
         obdzielacz->PlaceBlocks();
-        dzialanie->Build();
+        dzialanie->Build(blockValues(exercise));
         sprawdzacz->Clear();
     }
 

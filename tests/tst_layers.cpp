@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -37,14 +36,6 @@ const QHash<QString, QString> formFolders = {
     { QStringLiteral("ui_u_oprogramie.h"), QStringLiteral("about") },
 };
 
-// Includes that still go upward, each "file -> included": the model still
-// reaches into the blocks it places, checks and reads the problem from.
-// Each goes once the model works on plain values; the test fails for an
-// entry that no longer exists, so the list only shrinks.
-const QSet<QString> stillUpward = {
-    QStringLiteral("model/u_obdzielacz.cpp -> blocks/tmojpanel.h"),
-    QStringLiteral("model/u_obdzielacz.cpp -> blocks/exercisestate.h"),
-};
 
 // The top folder of a path under src/ ("" for src/main.cpp).
 QString folderOf(const QString &path)
@@ -113,20 +104,8 @@ void TestLayers::everyFolderStandsOnTheFoldersBelowIt()
     }
     QVERIFY2(files > 20, "the sources were not found");
 
-    QStringList unexpected;
-    for (const QString &include : std::as_const(wrong)) {
-        if (!stillUpward.contains(include))
-            unexpected << include;
-    }
-    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("includes against the stack:\n  ")
-                                              + unexpected.join(QStringLiteral("\n  "))));
-    QStringList gone;
-    for (const QString &include : stillUpward) {
-        if (!wrong.contains(include))
-            gone << include;
-    }
-    QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("no longer there, drop from stillUpward:\n  ")
-                                        + gone.join(QStringLiteral("\n  "))));
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("includes against the stack:\n  ")
+                                         + wrong.join(QStringLiteral("\n  "))));
 }
 
 void TestLayers::anUpwardOrSidewaysIncludeIsFound_data()

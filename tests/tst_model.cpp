@@ -136,7 +136,7 @@ void TestModel::placedBlocksStandOnDistinctSlotsAndTraceThem()
 void TestModel::resetFreesAllSlotsAndReadsTheCount()
 {
     ModelFixture fx;
-    fx.obdzielacz->PlaceBlocks();
+    PlaceBlocks(fx.exercise, fx.trace);
     fx.options.setCount(O::EPoziom, 7);
     fx.clearBlocks();
     fx.obdzielacz->ResetSlots();
@@ -178,7 +178,7 @@ void TestModel::dimmingGreysTheOthersAndHidesTheProblemDigits()
     fx.block(2)->InProblem = true;
     const QColor dotColour = fx.block(1)->shape(1)->fillColor();
 
-    fx.obdzielacz->DimOtherBlocks();
+    DimOtherBlocks(fx.exercise);
 
     const QColor silver(0xC0, 0xC0, 0xC0);
     for (int i : { 3, 4 }) {

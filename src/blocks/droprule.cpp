@@ -4,6 +4,7 @@
 #include "droprule.h"
 
 #include "blocks/exercisestate.h"
+#include "blocks/placement.h"
 #include "blocks/tmojpanel.h"
 #include "model/optionset.h"
 #include "model/tdzialanie.h"
@@ -74,7 +75,7 @@ void blockDropped(TMojPanel &block)
 
     first->PrzesunNaWierszZadania();
     second->dosunDo(*first);
-    ex.Obdzielacz->DimOtherBlocks();
+    DimOtherBlocks(ex);
     if (ex.host)
         ex.host->showAnswerControl();
     first->BlokujHandlery();

@@ -6,6 +6,7 @@
 
 #include "about/u_oprogramie.h"
 #include "blocks/tdoublepanel.h"
+#include "blocks/placement.h"
 #include "blocks/tmojpanel.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
@@ -242,7 +243,7 @@ void TFOperacje::FormCreate()
     std::array<QPoint, TObdzielacz::SlotCount> markers;
     for (int k = 1; k <= MarkerCount; ++k)
         markers[k - 1] = marker(k)->pos();
-    m_obdzielacz = std::make_unique<TObdzielacz>(*m_exercise, markers, m_ui->Edit1);
+    m_obdzielacz = std::make_unique<TObdzielacz>(m_options, m_platform.random, markers);
     m_sprawdzacz = std::make_unique<TSprawdzacz>(m_ui->ld->y());
     m_dzialanie = std::make_unique<TDzialanie>(m_options, m_platform.random, m_ui->LDzialanie->x());
     m_exercise->Obdzielacz = m_obdzielacz.get();
@@ -303,7 +304,7 @@ void TFOperacje::FormShow()
 
     // The first exercise: four blocks on free slots, whatever the options
     // say, since nothing was reset yet.
-    m_obdzielacz->PlaceBlocks();
+    PlaceBlocks(*m_exercise, m_ui->Edit1);
     m_dzialanie->Build(blockValues(*m_exercise));
     SizeResultBox();
     setProblemText(m_dzialanie->GetText());
@@ -570,7 +571,7 @@ void TFOperacje::layOutNextExercise()
     ClearExercise();
     m_obdzielacz->ResetSlots();
     m_exercise->UsedValues.clear();
-    m_obdzielacz->PlaceBlocks();
+    PlaceBlocks(*m_exercise, m_ui->Edit1);
     m_dzialanie->Build(blockValues(*m_exercise));
     setProblemText(m_dzialanie->GetText());
     m_sprawdzacz->Clear();

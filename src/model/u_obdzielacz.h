@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-class QLineEdit;
-struct ExerciseState;
+class OptionSet;
+class RandomSource;
 
 // Decides where the blocks of an exercise stand: each block gets one of the
 // 13 positions marked on the window, drawn at random, never shared.
@@ -25,19 +25,13 @@ public:
 
     static constexpr int SlotCount = 13;
 
-    // markers[k - 1] is the (rescaled) position of marker k; trace is the
-    // hidden edit box that records the slots used.
-    TObdzielacz(ExerciseState &exercise, const std::array<QPoint, SlotCount> &markers, QLineEdit *trace);
+    // markers[k - 1] is the (rescaled) position of marker k.
+    TObdzielacz(const OptionSet &options, RandomSource &random, const std::array<QPoint, SlotCount> &markers);
 
     // All slots free again; the block count comes from the options.
     void ResetSlots();
     // A free slot drawn at random and marked taken; 0 when none is free.
     std::int16_t PickFreeSlot();
-    // Creates, places, fills and values the blocks of a new exercise.
-    void PlaceBlocks();
-    // Disables and greys the blocks outside the problem and hides the
-    // digits of the two inside it.
-    void DimOtherBlocks();
 
     const TSlot &slot(int k) const { return Slots.at(k); }
 
@@ -47,6 +41,6 @@ public:
 private:
     void FillSlots(const std::array<QPoint, SlotCount> &markers);
 
-    ExerciseState &m_exercise;
-    QLineEdit *m_trace;
+    const OptionSet &m_options;
+    RandomSource &m_random;
 };

@@ -7,6 +7,7 @@
 
 #include "blocks/tmojpanel.h"
 #include "blocks/exercisestate.h"
+#include "blocks/placement.h"
 #include "model/screenscale.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
@@ -43,7 +44,7 @@ struct ModelFixture
         for (int k = 0; k < TObdzielacz::SlotCount; ++k)
             markers[k] = QPoint(scaleLength(designMarkers[k].x(), scale.x),
                                 scaleLength(designMarkers[k].y(), scale.y));
-        obdzielacz = std::make_unique<TObdzielacz>(exercise, markers, trace);
+        obdzielacz = std::make_unique<TObdzielacz>(options, fakes.random, markers);
         sprawdzacz = std::make_unique<TSprawdzacz>(lowerLine->y());
         dzialanie = std::make_unique<TDzialanie>(options, fakes.random, problemLabel->x());
         exercise.Obdzielacz = obdzielacz.get();
@@ -65,7 +66,7 @@ struct ModelFixture
         clearBlocks();
         obdzielacz->ResetSlots();
         exercise.UsedValues.clear();
-        obdzielacz->PlaceBlocks();
+        PlaceBlocks(exercise, trace);
         dzialanie->Build(blockValues(exercise));
         sprawdzacz->Clear();
     }

@@ -85,7 +85,7 @@ struct ExerciseState
 };
 
 // The exercise's blocks, in table order (entry 0 is block 1), as the model
-// sees them: their values, and their values, places and whether they stand
-// in the problem area. A block that is gone counts as 0, outside the area.
+// sees them: their values alone, or with their left edges and whether they
+// stand in the problem area. A block that is gone counts as 0, outside.
 QList<int> blockValues(const ExerciseState &exercise);
 QList<TBlockRecord> blockRecords(const ExerciseState &exercise);

@@ -24,7 +24,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Welmora"));
     QApplication::setApplicationVersion(QStringLiteral(WELMORA_VERSION));
     installPolishTranslation();
-    installWindowIcon();
     installFontSubstitutes();
 
     QtScreenInfo screen;
@@ -49,5 +48,8 @@ int main(int argc, char *argv[])
     // put two blocks together and typed a sum. A sound asked for sooner
     // loads them on the spot.
     runAfterFirstPaint(&operacje, 100, [&sound] { sound.load(); });
+    // The logo, too, is read and handed to the windows once the exercise is
+    // on the screen; the desktop shows it a moment later.
+    runAfterFirstPaint(&operacje, 0, [] { installWindowIcon(); });
     return app.exec();
 }

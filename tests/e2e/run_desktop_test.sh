@@ -126,7 +126,8 @@ echo "main frame ${fw}x${fh} at ($fx, $fy)"
 has_icon() {
     [[ $(xprop -id "$1" _NET_WM_ICON 2>/dev/null) == *'Icon ('* ]]
 }
-has_icon "$main" || fail "the main window has no icon (_NET_WM_ICON)"
+main_has_icon() { has_icon "$main"; }
+settles main_has_icon 5000 || fail "the main window has no icon (_NET_WM_ICON)"
 import -window root "$PWD/$desktop-main.png" 2>/dev/null || true
 
 # --- the settings window -------------------------------------------------------

@@ -96,16 +96,6 @@ inside() { # frame x y w h lies in the work area (with $5 = bottom too)
     (( $1 >= ax && $1 + $3 <= ax + aw && $2 >= ay && ($5 == 0 || $2 + $4 <= ay + ah) ))
 }
 
-# Polls the check $1 (a function name) for up to $2 ms; the window manager
-# frames and moves windows a moment after they are mapped.
-settles() {
-    local deadline=$(( $(now_ms) + $2 ))
-    until "$1"; do
-        (( $(now_ms) < deadline )) || return 1
-        sleep 0.05
-    done
-}
-
 # --- the main window -----------------------------------------------------------
 export QT_QPA_PLATFORM=xcb
 "$program" >"$program_log" 2>&1 &

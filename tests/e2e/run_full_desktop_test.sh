@@ -142,15 +142,6 @@ click_until() {
     return 1
 }
 
-# Polls the check $1 (a function name) for up to $2 ms.
-settles() {
-    local deadline=$(( $(now_ms) + $2 ))
-    until "$1"; do
-        (( $(now_ms) < deadline )) || return 1
-        sleep 0.05
-    done
-}
-
 missing=$(missing_tool Xvfb xauth xdotool xwininfo xprop import) || fail "$missing is not installed (make deps)"
 
 # --- the desktop -----------------------------------------------------------------

@@ -106,6 +106,16 @@ start_accessibility() {
     export NO_AT_BRIDGE=0
 }
 
+# Polls the check $1 (a function name) for up to $2 ms: a window manager or
+# compositor frames, places and moves windows a moment after they are mapped.
+settles() {
+    local deadline=$(( $(now_ms) + $2 ))
+    until "$1"; do
+        (( $(now_ms) < deadline )) || return 1
+        sleep 0.05
+    done
+}
+
 # Waits at most $2 ms for the process $1, which this shell started, to end,
 # and sets EXIT_CODE to its exit code; non-zero if it still runs.
 await_exit() {

@@ -67,7 +67,7 @@ void BenchExercise::nextExerciseOfTenBlocks()
     QVERIFY(p.start());
     askForTenBlocks(p);
     QBENCHMARK {
-        p.operacje.PDalejClick();
+        p.inside.PDalejClick();
     }
 }
 
@@ -78,7 +78,7 @@ void BenchExercise::nextExerciseOfTenBlocksPainted()
     QVERIFY(p.start());
     askForTenBlocks(p);
     QBENCHMARK {
-        p.operacje.PDalejClick();
+        p.inside.PDalejClick();
         p.operacje.repaint();
     }
 }

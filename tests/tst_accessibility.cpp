@@ -193,11 +193,11 @@ void TestAccessibility::returnOnTheArrowStartsTheNextExerciseAsAClickDoes()
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
     QVERIFY(p.snap());
-    p.fire(p.operacje.TimerPokazScalone);
+    p.fire(p.inside.TimerPokazScalone);
     QTest::keyClicks(p.ui().EWynik, "7");
     ArrowPanel *arrow = p.ui().PDalej;
     QVERIFY(arrow->hasFocus());
-    p.fire(p.operacje.TimerPDalej);
+    p.fire(p.inside.TimerPDalej);
     p.options.setCount(O::EPoziom, 6);
 
     QTest::keyClick(arrow, Qt::Key_Return);
@@ -207,8 +207,8 @@ void TestAccessibility::returnOnTheArrowStartsTheNextExerciseAsAClickDoes()
     QVERIFY(p.ui().EWynik->isHidden());
     QVERIFY(!arrow->isEnabled());
     QVERIFY(arrow->hasDefaultColor());
-    QVERIFY(!p.operacje.TimerPDalej->isEnabled());
-    QCOMPARE(p.operacje.TimerPDalej->interval(), int(p.operacje.SavedPDalejInterval));
+    QVERIFY(!p.inside.TimerPDalej->isEnabled());
+    QCOMPARE(p.inside.TimerPDalej->interval(), int(p.inside.SavedPDalejInterval()));
 }
 
 void TestAccessibility::internalsStayOutOfTheTree()
@@ -221,7 +221,7 @@ void TestAccessibility::internalsStayOutOfTheTree()
         shown << area->child(i)->object();
     QList<QObject *> internals { p.ui().Edit1, p.ui().lg, p.ui().ld };
     for (int k = 1; k <= TFOperacje::MarkerCount; ++k)
-        internals << p.operacje.marker(k);
+        internals << p.inside.marker(k);
     for (QObject *internal : internals)
         QVERIFY2(!shown.contains(internal), qPrintable(internal->objectName()));
     // Hidden until they are needed, and so not there either.
@@ -252,7 +252,7 @@ void TestAccessibility::blocksAreNamedByNumberAndState()
     QCOMPARE(other->text(QAccessible::Name), QStringLiteral("Klocek: 1, przyciemniony"));
     QVERIFY(other->state().disabled);
 
-    p.fire(p.operacje.TimerPokazScalone);
+    p.fire(p.inside.TimerPokazScalone);
     QAccessibleInterface *merged = accessible(p.ex().MergedPanel.data());
     QCOMPARE(merged->text(QAccessible::Name), QStringLiteral("Klocek: 3 + 4"));
     QCOMPARE(merged->childCount(), 7);
@@ -267,7 +267,7 @@ void TestAccessibility::blocksAreNamedByNumberAndState()
     QTest::mousePress(dot, Qt::LeftButton);
     QVERIFY(dot->isHidden());
     QCOMPARE(merged->childCount(), 6);
-    p.fire(p.operacje.TimerBlink);
+    p.fire(p.inside.TimerBlink);
     QCOMPARE(merged->childCount(), 7);
 }
 

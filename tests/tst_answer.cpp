@@ -33,7 +33,7 @@ struct Answering
     QLineEdit *box() { return p.ui().EWynik; }
     void type(const QString &keys) { QTest::keyClicks(box(), keys); }
     void backspace() { QTest::keyClick(box(), Qt::Key_Backspace); }
-    TFOperacje &w() { return p.operacje; }
+    TFOperacjeProbe &w() { return p.inside; }
 
     Program p;
     bool started = false;
@@ -340,7 +340,7 @@ void TestAnswer::nextExerciseBeforeTheMergeStartsUntouched()
     p.newExercise(valuesForSum(before), 1, 2);
     QVERIFY(p.snap());
     if (merged)
-        QVERIFY(p.fire(p.operacje.TimerPokazScalone));
+        QVERIFY(p.fire(p.inside.TimerPokazScalone));
     QLineEdit *box = p.ui().EWynik;
     ArrowPanel *arrow = p.ui().PDalej;
     QTest::keyClicks(box, typed);
@@ -352,30 +352,30 @@ void TestAnswer::nextExerciseBeforeTheMergeStartsUntouched()
     if (byArrow)
         QTest::mouseClick(arrow, Qt::LeftButton);
     else
-        p.operacje.BDalejClick();
+        p.inside.BDalejClick();
     p.fakes.random.queued.clear();
-    QCOMPARE(int(p.operacje.Dzialanie().GetSum()), after);
+    QCOMPARE(int(p.inside.Dzialanie().GetSum()), after);
 
     // Waiting for the child: nothing of the answer shows, nothing reacted
     // to the old answer as if it were given to the new problem.
     const auto checkWaiting = [&] {
         QVERIFY(box->isHidden());
         QCOMPARE(box->text(), QString());
-        QVERIFY(!p.operacje.answerBoxIsRed());
+        QVERIFY(!p.inside.answerBoxIsRed());
         QCOMPARE(box->maxLength(), after >= 10 ? 2 : 1);
         QVERIFY(p.ui().BWynik->isHidden());
         QVERIFY(p.ui().BKropkuj->isHidden());
         QVERIFY(p.ui().LDzialanie1->isHidden());
         QVERIFY(!arrow->isEnabled());
         QVERIFY(arrow->hasDefaultColor());
-        QVERIFY(!p.operacje.TimerPDalej->isEnabled());
-        QCOMPARE(p.operacje.TimerPDalej->interval(), 2500);
-        QVERIFY(!p.operacje.TimerRedWynik->isEnabled());
+        QVERIFY(!p.inside.TimerPDalej->isEnabled());
+        QCOMPARE(p.inside.TimerPDalej->interval(), 2500);
+        QVERIFY(!p.inside.TimerRedWynik->isEnabled());
     };
     checkWaiting();
     if (QTest::currentTestFailed())
         return;
-    for (WindowTimer *timer : p.operacje.timers())
+    for (WindowTimer *timer : p.inside.timers())
         p.fire(timer);
     QCOMPARE(p.fakes.sound.calls, sounds);
     checkWaiting();

@@ -218,7 +218,7 @@ void TestSequence::moveWithoutTheLeftButtonDoesNothing()
     QTest::mouseRelease(b, Qt::RightButton, {}, QPoint(60, 40));
     QCOMPARE(b->pos(), start);
     // The release still ran the drop, which found nothing to change.
-    QCOMPARE(p.operacje.Sprawdzacz().InCount, 0);
+    QCOMPARE(p.inside.Sprawdzacz().InCount, 0);
 }
 
 void TestSequence::touchDragMovesLikeAMouseDrag()
@@ -265,14 +265,14 @@ void TestSequence::problemBlockEnteringIsCentredAndBeepsOnce()
     QCOMPARE(p.block(1)->pos(), QPoint(100, row));
     QVERIFY(p.block(1)->InProblem);
     QCOMPARE(p.fakes.sound.calls.count(QStringLiteral("beep")), soundEffect ? 1 : 0);
-    QCOMPARE(p.operacje.Sprawdzacz().Beeped, soundEffect);
+    QCOMPARE(p.inside.Sprawdzacz().Beeped, soundEffect);
 
     // The second block of the problem: with the sound effect the signal was
     // given, so it stays where dropped; without, it is centred too.
     p.dragTo(p.block(2), QPoint(600, p.lineTop() + 100));
     QCOMPARE(p.block(2)->y(), soundEffect ? p.lineTop() + 100 : row);
     QCOMPARE(p.fakes.sound.calls.count(QStringLiteral("beep")), soundEffect ? 1 : 0);
-    QCOMPARE(p.operacje.Sprawdzacz().InCount, 2);
+    QCOMPARE(p.inside.Sprawdzacz().InCount, 2);
 }
 
 void TestSequence::otherBlockEnteringIsCountedButNotMoved()
@@ -283,9 +283,9 @@ void TestSequence::otherBlockEnteringIsCountedButNotMoved()
     p.dragTo(p.block(3), drop);
     QCOMPARE(p.block(3)->pos(), drop);
     QVERIFY(p.block(3)->InProblem);
-    QCOMPARE(p.operacje.Sprawdzacz().InCount, 1);
+    QCOMPARE(p.inside.Sprawdzacz().InCount, 1);
     QVERIFY(p.fakes.sound.calls.isEmpty());
-    QVERIFY(!p.operacje.Sprawdzacz().Beeped);
+    QVERIFY(!p.inside.Sprawdzacz().Beeped);
 }
 
 void TestSequence::leavingTheAreaCountsOut()
@@ -293,12 +293,12 @@ void TestSequence::leavingTheAreaCountsOut()
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
     p.dragTo(p.block(1), QPoint(100, p.lineTop() + 60));
-    QVERIFY(p.operacje.Sprawdzacz().Beeped);
+    QVERIFY(p.inside.Sprawdzacz().Beeped);
     // Exactly on the line is outside.
     p.dragTo(p.block(1), QPoint(100, p.lineTop()));
     QVERIFY(!p.block(1)->InProblem);
-    QCOMPARE(p.operacje.Sprawdzacz().InCount, 0);
-    QVERIFY(!p.operacje.Sprawdzacz().Beeped);
+    QCOMPARE(p.inside.Sprawdzacz().InCount, 0);
+    QVERIFY(!p.inside.Sprawdzacz().Beeped);
 }
 
 void TestSequence::snapTolerance_data()
@@ -356,12 +356,12 @@ void TestSequence::snapTolerance()
 
     QCOMPARE(p.ex().FirstAddendPanel.data(), first);
     QCOMPARE(p.ex().SecondAddendPanel.data(), second);
-    QCOMPARE(p.operacje.TimerPokazScalone->isEnabled(), snaps);
+    QCOMPARE(p.inside.TimerPokazScalone->isEnabled(), snaps);
     if (snaps) {
         QCOMPARE(second->pos(), QPoint(first->x() + first->width() + 1, first->y()));
         QCOMPARE(first->y(), p.lineTop() + 40);
         QVERIFY(!first->PawShown && !second->PawShown);
-        QVERIFY(!p.operacje.TimerLapka->isEnabled());
+        QVERIFY(!p.inside.TimerLapka->isEnabled());
         QVERIFY(!first->handlersAttached() && !second->handlersAttached());
         // The other blocks are dimmed.
         QVERIFY(!p.block(3)->isEnabled() && !p.block(4)->isEnabled());
@@ -372,7 +372,7 @@ void TestSequence::snapTolerance()
                  QRect(first->x() + first->width(), first->y(), TMojPanel::PawWidth, first->height()));
         QCOMPARE(first->Lapka->kind(), ShapeWidget::RoundRect);
         QCOMPARE(first->Lapka->outlineStyle(), ShapeWidget::Dotted);
-        QVERIFY(p.operacje.TimerLapka->isEnabled());
+        QVERIFY(p.inside.TimerLapka->isEnabled());
         QVERIFY(second->handlersAttached());
     }
 }
@@ -385,13 +385,13 @@ void TestSequence::secondBlockLeftOfTheFirstNeverSnaps()
     TMojPanel *second = p.block(2);
     p.dragTo(first, QPoint(500, p.lineTop() + 60));
     p.dragTo(second, QPoint(first->x() - second->width() - 1, first->y()));
-    QVERIFY(!p.operacje.TimerPokazScalone->isEnabled());
+    QVERIFY(!p.inside.TimerPokazScalone->isEnabled());
     QVERIFY(first->PawShown);
 
     // The paw marches between dotted and dashed.
-    QVERIFY(p.fire(p.operacje.TimerLapka));
+    QVERIFY(p.fire(p.inside.TimerLapka));
     QCOMPARE(first->Lapka->outlineStyle(), ShapeWidget::Dashed);
-    QVERIFY(p.fire(p.operacje.TimerLapka));
+    QVERIFY(p.fire(p.inside.TimerLapka));
     QCOMPARE(first->Lapka->outlineStyle(), ShapeWidget::Dotted);
 }
 
@@ -429,8 +429,8 @@ void TestSequence::snapShowsTheAnswerControl()
         QCOMPARE(p.ui().EWynik->x(), resultLeft);
         QVERIFY(p.ui().EWynik->hasFocus());
     }
-    QCOMPARE(p.operacje.TimerNagroda->isEnabled(), rewardStarted);
-    QCOMPARE(p.operacje.TimerNagroda->interval(), 1300);
+    QCOMPARE(p.inside.TimerNagroda->isEnabled(), rewardStarted);
+    QCOMPARE(p.inside.TimerNagroda->interval(), 1300);
     // The two blocks in the problem lose their digits.
     QVERIFY(p.block(1)->LCyfra->isHidden() && p.block(2)->LCyfra->isHidden());
 }
@@ -450,7 +450,7 @@ void TestSequence::dimmedBlocksDoNotDragByTheirDots()
         QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(40, 40));
         QCOMPARE(dimmed->pos(), at);
     }
-    QCOMPARE(p.operacje.Sprawdzacz().InCount, 2);
+    QCOMPARE(p.inside.Sprawdzacz().InCount, 2);
 }
 
 void TestSequence::thirdBlockTakesThePawAwayAndBack()
@@ -464,11 +464,11 @@ void TestSequence::thirdBlockTakesThePawAwayAndBack()
     p.dragTo(p.block(3), QPoint(400, p.lineTop() + 60));
     QVERIFY(!p.block(1)->PawShown);
     QVERIFY(!p.block(1)->Lapka);
-    QVERIFY(!p.operacje.TimerLapka->isEnabled());
+    QVERIFY(!p.inside.TimerLapka->isEnabled());
 
     p.dragTo(p.block(3), QPoint(400, 150));
     QVERIFY(p.block(1)->PawShown);
-    QVERIFY(p.operacje.TimerLapka->isEnabled());
+    QVERIFY(p.inside.TimerLapka->isEnabled());
 }
 
 void TestSequence::draggingTheFirstBlockTakesItsPawDown()
@@ -509,7 +509,7 @@ void TestSequence::equalAddendsChangeRolesAtADrop()
     QVERIFY(a->PawShown);
 
     p.dragTo(a, QPoint(b->x() + b->width() + 5, b->y()));
-    QVERIFY(p.operacje.TimerPokazScalone->isEnabled());
+    QVERIFY(p.inside.TimerPokazScalone->isEnabled());
     QVERIFY(!a->PawShown && !b->PawShown);
     QCOMPARE(a->pos(), QPoint(b->x() + b->width() + 1, b->y()));
 }
@@ -540,9 +540,9 @@ void TestSequence::mergedBlockCoversBothBlocks()
     // 3 dots and 4 dots, in one row.
     QCOMPARE(visibleDotLefts(*merged), (QList<int> { 15, 45, 75, 240, 270, 300, 330 }));
 
-    QVERIFY(!p.operacje.TimerPokazScalone->isEnabled());
-    QVERIFY(p.fire(p.operacje.TimerPokazBKropkuj));
-    QVERIFY(!p.operacje.TimerPokazBKropkuj->isEnabled());
+    QVERIFY(!p.inside.TimerPokazScalone->isEnabled());
+    QVERIFY(p.fire(p.inside.TimerPokazBKropkuj));
+    QVERIFY(!p.inside.TimerPokazBKropkuj->isEnabled());
     QPushButton *hint = p.ui().BKropkuj;
     QVERIFY(!hint->isHidden());
     QCOMPARE(hint->pos(), QPoint(100 + 45, merged->y() + merged->height() + 5));
@@ -588,7 +588,7 @@ void TestSequence::hintPushesTheGroupsTogetherAndApart()
     QVERIFY(p.startWith({ 3, 2, 1, 5 }, 1, 2));
     TDoublePanel *merged = p.snapAndMerge();
     QVERIFY(merged);
-    p.fire(p.operacje.TimerPokazBKropkuj);
+    p.fire(p.inside.TimerPokazBKropkuj);
     QPushButton *hint = p.ui().BKropkuj;
     QLabel *hintText = p.ui().LDzialanie1;
 
@@ -599,11 +599,11 @@ void TestSequence::hintPushesTheGroupsTogetherAndApart()
         QCOMPARE(hintText->pos(), QPoint(merged->x() + 30, merged->y() - 30));
         QVERIFY(!hintText->isHidden());
         QVERIFY(!hint->isEnabled());
-        QCOMPARE(p.operacje.Dzialanie().EqualsWord, QStringLiteral("="));
+        QCOMPARE(p.inside.Dzialanie().EqualsWord, QStringLiteral("="));
         // The box is empty, so it takes the focus back for typing.
         QVERIFY(p.ui().EWynik->hasFocus());
 
-        QVERIFY(p.fire(p.operacje.TimerKropkuj));
+        QVERIFY(p.fire(p.inside.TimerKropkuj));
         QCOMPARE(visibleDotLefts(*merged), (QList<int> { 15, 45, 75, 112, 142 }));
         QVERIFY(hint->isEnabled());
         QCOMPARE(p.fakes.sound.calls.count(QStringLiteral("beep")), beeps + 1);
@@ -621,11 +621,11 @@ void TestSequence::hintWithSecondAddendZeroChangesNothingAndIsSilent()
     QVERIFY(p.startWith({ 3, 0, 1, 5 }, 1, 2));
     TDoublePanel *merged = p.snapAndMerge();
     QVERIFY(merged);
-    p.fire(p.operacje.TimerPokazBKropkuj);
+    p.fire(p.inside.TimerPokazBKropkuj);
     const QList<int> before = visibleDotLefts(*merged);
     const int beeps = p.fakes.sound.calls.count(QStringLiteral("beep"));
     QTest::mouseClick(p.ui().BKropkuj, Qt::LeftButton);
-    QVERIFY(p.fire(p.operacje.TimerKropkuj));
+    QVERIFY(p.fire(p.inside.TimerKropkuj));
     QCOMPARE(visibleDotLefts(*merged), before);
     QCOMPARE(p.fakes.sound.calls.count(QStringLiteral("beep")), beeps);
 }
@@ -642,15 +642,15 @@ void TestSequence::pressedDotBlinksAndDotsDoNotDrag()
     QTest::mousePress(dot, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(dot->isHidden());
     QCOMPARE(p.ex().BlinkingShape.data(), dot);
-    QVERIFY(p.operacje.TimerBlink->isEnabled());
+    QVERIFY(p.inside.TimerBlink->isEnabled());
     QTest::mouseMove(dot, QPoint(50, 50));
     QTest::mouseRelease(dot, Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(p.block(1)->pos(), blockAt);
     QCOMPARE(merged->pos(), blockAt);
 
-    QVERIFY(p.fire(p.operacje.TimerBlink));
+    QVERIFY(p.fire(p.inside.TimerBlink));
     QVERIFY(!dot->isHidden());
-    QVERIFY(!p.operacje.TimerBlink->isEnabled());
+    QVERIFY(!p.inside.TimerBlink->isEnabled());
 }
 
 void TestSequence::secondDotPressedBringsTheFirstBackAtOnce()
@@ -667,7 +667,7 @@ void TestSequence::secondDotPressedBringsTheFirstBackAtOnce()
     QVERIFY(!firstDot->isHidden());
     QVERIFY(secondDot->isHidden());
     QCOMPARE(p.ex().BlinkingShape.data(), secondDot);
-    QVERIFY(p.fire(p.operacje.TimerBlink));
+    QVERIFY(p.fire(p.inside.TimerBlink));
     QVERIFY(!secondDot->isHidden());
 }
 
@@ -679,17 +679,17 @@ void TestSequence::withoutTypingTheArrowComesWithTheHintButton()
     p.options.check(O::RBDobrzeBrawo);
     p.newExercise({ 3, 4, 1, 5 }, 1, 2);
     QVERIFY(p.snapAndMerge());
-    QVERIFY(p.operacje.TimerNagroda->isEnabled());
-    QVERIFY(p.fire(p.operacje.TimerNagroda));
+    QVERIFY(p.inside.TimerNagroda->isEnabled());
+    QVERIFY(p.fire(p.inside.TimerNagroda));
     QVERIFY(p.fakes.sound.calls.contains(QStringLiteral("clip:dobrzebrawo")));
     QVERIFY(!p.ui().PDalej->isEnabled());
-    p.fire(p.operacje.TimerPokazBKropkuj);
+    p.fire(p.inside.TimerPokazBKropkuj);
     QVERIFY(p.ui().PDalej->isEnabled());
 
     QTest::mouseClick(p.ui().BWynik, Qt::LeftButton);
     QCOMPARE(p.ui().LDzialanie->text(), QStringLiteral("3 + 4 = 7"));
     QVERIFY(p.ui().BWynik->isHidden());
-    QVERIFY(p.operacje.TimerPDalej->isEnabled());
+    QVERIFY(p.inside.TimerPDalej->isEnabled());
 }
 
 void TestSequence::arrowBlinksAfterACorrectSum()
@@ -701,21 +701,21 @@ void TestSequence::arrowBlinksAfterACorrectSum()
     QTest::keyClicks(p.ui().EWynik, QStringLiteral("7"));
     QVERIFY(arrow->isEnabled());
     QVERIFY(arrow->hasFocus());
-    QVERIFY(p.operacje.TimerPDalej->isEnabled());
-    QCOMPARE(p.operacje.TimerPDalej->interval(), 2500);
+    QVERIFY(p.inside.TimerPDalej->isEnabled());
+    QCOMPARE(p.inside.TimerPDalej->interval(), 2500);
 
     const QList<QColor> expected = { QColor(0, 128, 0), QColor(), QColor(0, 128, 0), QColor() };
     for (const QColor &colour : expected) {
-        QVERIFY(p.fire(p.operacje.TimerPDalej));
+        QVERIFY(p.fire(p.inside.TimerPDalej));
         QCOMPARE(arrow->color(), colour);
-        QCOMPARE(p.operacje.TimerPDalej->interval(), 200);
+        QCOMPARE(p.inside.TimerPDalej->interval(), 200);
     }
-    QVERIFY(p.fire(p.operacje.TimerPDalej));
+    QVERIFY(p.fire(p.inside.TimerPDalej));
     QTest::mouseClick(arrow, Qt::LeftButton);
     QVERIFY(!arrow->isEnabled());
     QVERIFY(arrow->hasDefaultColor());
-    QVERIFY(!p.operacje.TimerPDalej->isEnabled());
-    QCOMPARE(p.operacje.TimerPDalej->interval(), 2500);
+    QVERIFY(!p.inside.TimerPDalej->isEnabled());
+    QCOMPARE(p.inside.TimerPDalej->interval(), 2500);
 }
 
 void TestSequence::wholeExerciseToTheNextOne()
@@ -734,19 +734,19 @@ void TestSequence::wholeExerciseToTheNextOne()
         p.dragTo(second, QPoint(700, p.lineTop() + 70));
         QVERIFY(first->PawShown);
         p.dragTo(second, QPoint(first->x() + first->width() + 10, first->y() - 10), second->shape(3));
-        QVERIFY(p.fire(p.operacje.TimerPokazScalone));
+        QVERIFY(p.fire(p.inside.TimerPokazScalone));
         merged = p.ex().MergedPanel;
         QVERIFY(merged);
     }
-    QVERIFY(p.fire(p.operacje.TimerPokazBKropkuj));
+    QVERIFY(p.fire(p.inside.TimerPokazBKropkuj));
     QTest::mouseClick(p.ui().BKropkuj, Qt::LeftButton);
-    QVERIFY(p.fire(p.operacje.TimerKropkuj));
+    QVERIFY(p.fire(p.inside.TimerKropkuj));
     QTest::keyClicks(p.ui().EWynik, QStringLiteral("8"));
-    QVERIFY(p.fire(p.operacje.TimerRedWynik));
-    QVERIFY(p.operacje.answerBoxIsRed());
-    QVERIFY(p.fire(p.operacje.TimerNagroda));
+    QVERIFY(p.fire(p.inside.TimerRedWynik));
+    QVERIFY(p.inside.answerBoxIsRed());
+    QVERIFY(p.fire(p.inside.TimerNagroda));
     QVERIFY(p.fakes.sound.calls.last().startsWith(QStringLiteral("file:")));
-    QVERIFY(p.fire(p.operacje.TimerPDalej));
+    QVERIFY(p.fire(p.inside.TimerPDalej));
 
     QList<QPointer<QWidget>> old;
     for (int i = 1; i <= 4; ++i) {
@@ -767,10 +767,10 @@ void TestSequence::wholeExerciseToTheNextOne()
     QCOMPARE(p.ui().centralwidget->findChildren<TMojShape *>().size(), 6 * TMojPanel::DotCount);
     QVERIFY(p.ui().EWynik->isHidden());
     QVERIFY(p.ui().EWynik->text().isEmpty());
-    QVERIFY(!p.operacje.answerBoxIsRed());
+    QVERIFY(!p.inside.answerBoxIsRed());
     QVERIFY(p.ui().BKropkuj->isHidden());
     QVERIFY(p.ui().LDzialanie1->isHidden());
-    QCOMPARE(p.operacje.Sprawdzacz().InCount, 0);
+    QCOMPARE(p.inside.Sprawdzacz().InCount, 0);
 }
 
 void TestSequence::noTickReachesAFreedExercise_data()
@@ -799,9 +799,9 @@ void TestSequence::noTickReachesAFreedExercise()
     if (stage >= 2)
         p.dragTo(second, QPoint(first->x() + first->width() + 1, first->y()));
     if (stage >= 3)
-        p.fire(p.operacje.TimerPokazScalone);
+        p.fire(p.inside.TimerPokazScalone);
     if (stage >= 4) {
-        p.fire(p.operacje.TimerPokazBKropkuj);
+        p.fire(p.inside.TimerPokazBKropkuj);
         QTest::mouseClick(p.ui().BKropkuj, Qt::LeftButton);
     }
     if (stage >= 5)
@@ -810,16 +810,16 @@ void TestSequence::noTickReachesAFreedExercise()
         QTest::keyClicks(p.ui().EWynik, QStringLiteral("7"));
 
     // The settings window's OK replaces the exercise at any moment.
-    p.operacje.BDalejClick();
-    for (WindowTimer *timer : p.operacje.timers())
+    p.inside.BDalejClick();
+    for (WindowTimer *timer : p.inside.timers())
         p.fire(timer);
     // Even a tick that was already on its way must find nothing to reach.
-    p.operacje.ClearExercise();
-    p.operacje.TimerPokazScaloneTimer();
-    p.operacje.TimerPokazBKropkujTimer();
-    p.operacje.TimerKropkujTimer();
-    p.operacje.TimerLapkaTimer();
-    p.operacje.TimerBlinkTimer();
+    p.inside.ClearExercise();
+    p.inside.TimerPokazScaloneTimer();
+    p.inside.TimerPokazBKropkujTimer();
+    p.inside.TimerKropkujTimer();
+    p.inside.TimerLapkaTimer();
+    p.inside.TimerBlinkTimer();
     QVERIFY(!p.ex().MergedExists);
     QVERIFY(p.ex().MergedPanel.isNull());
     QVERIFY(p.ex().BlinkingShape);
@@ -836,7 +836,7 @@ void TestSequence::mergedBlockFreedFirstHandsTheDotsBack()
     delete merged;
     QVERIFY(!dot.isNull());
     QVERIFY(!dot->parentWidget());
-    p.operacje.ClearExercise();
+    p.inside.ClearExercise();
     QVERIFY(dot.isNull());
 }
 

@@ -1250,13 +1250,13 @@ void TestSettings::showingStopsTheBlinkingArrow()
     Program p;
     QVERIFY(p.start());
     // The arrow blinks as after a correct answer.
-    p.operacje.TimerPDalej->setEnabled(true);
-    p.operacje.TimerPDalejTimer();
+    p.inside.TimerPDalej->setEnabled(true);
+    p.inside.TimerPDalejTimer();
     QVERIFY(!p.ui().PDalej->hasDefaultColor());
 
     p.parametry.show();
 
-    QVERIFY(!p.operacje.TimerPDalej->isEnabled());
+    QVERIFY(!p.inside.TimerPDalej->isEnabled());
     QVERIFY(p.ui().PDalej->hasDefaultColor());
 }
 

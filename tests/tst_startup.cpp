@@ -3,6 +3,7 @@
 
 // Program start: the exercise window fitted to the screen, and what its
 // first showing does.
+#include "exerciseprobe.h"
 #include "fakes.h"
 
 #include "about/u_oprogramie.h"
@@ -63,6 +64,7 @@ struct Program
     FakePlatform fakes;
     OptionSet options;
     TFOperacje operacje;
+    TFOperacjeProbe inside { operacje };
     std::unique_ptr<TFParametry> parametry;
     std::unique_ptr<TFOprogramie> oprogramie;
 };
@@ -237,7 +239,7 @@ void TestStartup::windowFitsTheScreen()
     QFETCH(QRect, arrow);
 
     Program program(screen);
-    Ui::TFOperacje &ui = program.operacje.ui();
+    Ui::TFOperacje &ui = program.inside.ui();
     QCOMPARE(program.operacje.size(), window);
     // And keeps it: nothing follows a new size, and no compositor maximises
     // a window that offers none.
@@ -268,7 +270,7 @@ void TestStartup::markersAreRescaled()
     QFETCH(QPoint, at);
 
     Program program;
-    QLabel *marker = program.operacje.marker(slot);
+    QLabel *marker = program.inside.marker(slot);
     QVERIFY(marker);
     QCOMPARE(marker->objectName(), QStringLiteral("p%1").arg(slot, 2, 10, QLatin1Char('0')));
     QCOMPARE(marker->pos(), at);
@@ -279,7 +281,7 @@ void TestStartup::markersAreRescaled()
 void TestStartup::controlsKeepTheirDesignSize()
 {
     Program program(QSize(1920, 1080));
-    Ui::TFOperacje &ui = program.operacje.ui();
+    Ui::TFOperacje &ui = program.inside.ui();
     QCOMPARE(ui.LDzialanie->pos(), QPoint(144, 14));
     QCOMPARE(ui.EWynik->geometry(), QRect(320, 2, 64, 60));
     QCOMPARE(ui.EWynik->maxLength(), 2);
@@ -317,15 +319,16 @@ void TestStartup::creationSeedsTheGeneratorFromTheTickCount()
     QCOMPARE(fakes.random.seedCalls, 1);
     QCOMPARE(fakes.random.lastSeed, 987654u);
     // The blinking placeholder exists from the start and is never shown.
-    QVERIFY(window.exercise().BlinkingShape);
-    QVERIFY(!window.exercise().BlinkingShape->parentWidget());
-    QVERIFY(!window.exercise().BlinkingShape->isVisible());
+    TFOperacjeProbe inside(window);
+    QVERIFY(inside.exercise().BlinkingShape);
+    QVERIFY(!inside.exercise().BlinkingShape->parentWidget());
+    QVERIFY(!inside.exercise().BlinkingShape->isVisible());
 }
 
 void TestStartup::timersStartDisabledAtTheirDesignIntervals()
 {
     Program program;
-    TFOperacje &w = program.operacje;
+    TFOperacjeProbe &w = program.inside;
     const QList<QPair<WindowTimer *, int>> expected = {
         { w.TimerPokazScalone, 500 }, { w.TimerPokazBKropkuj, 800 }, { w.TimerKropkuj, 500 },
         { w.TimerLapka, 100 },        { w.TimerBlink, 200 },         { w.TimerNagroda, 1300 },
@@ -340,7 +343,7 @@ void TestStartup::timersStartDisabledAtTheirDesignIntervals()
 void TestStartup::menuHasSettingsSpacerAndAbout()
 {
     Program program;
-    const QList<QAction *> actions = program.operacje.ui().MainMenu1->actions();
+    const QList<QAction *> actions = program.inside.ui().MainMenu1->actions();
     QCOMPARE(actions.size(), 3);
     QCOMPARE(actions[0]->text(), QStringLiteral("Ustawienia"));
     QCOMPARE(actions[1]->text(), QString(111, QLatin1Char(' ')));
@@ -366,9 +369,9 @@ void TestStartup::firstShowingSetsUpTheWindow()
     QCOMPARE(w.y(), 1);
     QCOMPARE(w.x(), (1366 - w.frameGeometry().width()) / 2);
     QCOMPARE(w.size(), QSize(1155, 699));
-    QCOMPARE(w.SavedWynikWidth, 64);
-    QCOMPARE(w.SavedNagrodaInterval, 1300u);
-    QCOMPARE(w.SavedPDalejInterval, 2500u);
+    QCOMPARE(program.inside.SavedWynikWidth(), 64);
+    QCOMPARE(program.inside.SavedNagrodaInterval(), 1300u);
+    QCOMPARE(program.inside.SavedPDalejInterval(), 2500u);
 
     // Made later, neither window is made by the start.
     if (companions == Companions::MadeLater) {

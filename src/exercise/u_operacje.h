@@ -55,6 +55,16 @@ public:
     TFParametry *settingsWindow();
     TFOprogramie *aboutWindow();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Tests and benchmarks drive the sequence and look at its state through
+    // this class, which they define; nothing in the program does.
+    friend class TFOperacjeProbe;
+
     double ScaleX = 1.5;
     double ScaleY = 1.15;
 
@@ -126,12 +136,6 @@ public:
     // The answer box's colour: red after a correct sum, else the default.
     bool answerBoxIsRed() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     // Each showing of the settings window fits it to the screen, places it
     // and stops the arrow's blinking; its "OK" lays out the next exercise.
     void connectSettings(TFParametry *settings);

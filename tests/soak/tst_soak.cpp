@@ -121,7 +121,7 @@ public:
     // The whole-program rules; the first broken one, or an empty string.
     QString brokenRule()
     {
-        TFOperacje &w = m_program.operacje;
+        TFOperacjeProbe &w = m_program.inside;
         ExerciseState &ex = w.exercise();
         const int blockCount = w.Obdzielacz().BlockCount;
 
@@ -159,9 +159,9 @@ public:
     int settingsSessions = 0;
 
 private:
-    Ui::TFOperacje &ui() { return m_program.operacje.ui(); }
+    Ui::TFOperacje &ui() { return m_program.inside.ui(); }
     QWidget *area() { return ui().centralwidget; }
-    int lineTop() { return m_program.operacje.Sprawdzacz().LineTop; }
+    int lineTop() { return m_program.inside.Sprawdzacz().LineTop; }
     int pick(int n) { return n > 0 ? int(m_rng.bounded(n)) : 0; }
     int between(int lo, int hi) { return lo + pick(hi - lo + 1); }
 
@@ -169,7 +169,7 @@ private:
     // and nothing left of the old one.
     QString checkNewExercise()
     {
-        TFOperacje &w = m_program.operacje;
+        TFOperacjeProbe &w = m_program.inside;
         ExerciseState &ex = w.exercise();
         const int blockCount = w.Obdzielacz().BlockCount;
         QSet<QPoint> places;
@@ -205,10 +205,10 @@ private:
     void noteNewExercise()
     {
         ++exercises;
-        ExerciseState &ex = m_program.operacje.exercise();
+        ExerciseState &ex = m_program.inside.exercise();
         m_firstBlock = ex.Blocks[1];
         m_previous.clear();
-        for (int i = 1; i <= m_program.operacje.Obdzielacz().BlockCount; ++i) {
+        for (int i = 1; i <= m_program.inside.Obdzielacz().BlockCount; ++i) {
             m_previous << ex.Blocks[i].data();
             for (int d = 1; d <= TMojPanel::DotCount; ++d)
                 m_previous << ex.Blocks[i]->shape(d);
@@ -219,12 +219,12 @@ private:
     // as they appear.
     void watchNewcomers()
     {
-        ExerciseState &ex = m_program.operacje.exercise();
+        ExerciseState &ex = m_program.inside.exercise();
         if (ex.MergedPanel && !m_previous.contains(ex.MergedPanel.data())) {
             ++merges;
             m_previous << ex.MergedPanel.data();
         }
-        for (int i = 1; i <= m_program.operacje.Obdzielacz().BlockCount; ++i) {
+        for (int i = 1; i <= m_program.inside.Obdzielacz().BlockCount; ++i) {
             if (ex.Blocks[i] && ex.Blocks[i]->Lapka)
                 m_previous << ex.Blocks[i]->Lapka.data();
         }
@@ -234,7 +234,7 @@ private:
 
     void syncTimers()
     {
-        for (WindowTimer *t : m_program.operacje.timers()) {
+        for (WindowTimer *t : m_program.inside.timers()) {
             auto &state = m_timers[t];
             const bool running = t->isEnabled() && t->interval() > 0;
             if (!running) {
@@ -281,7 +281,7 @@ private:
 
     void dragBlock()
     {
-        TFOperacje &w = m_program.operacje;
+        TFOperacjeProbe &w = m_program.inside;
         ExerciseState &ex = w.exercise();
         TMojPanel *b = ex.Blocks[1 + pick(w.Obdzielacz().BlockCount)];
         // A child looks for the blocks of the problem more often than not.
@@ -342,7 +342,7 @@ private:
 
     void pressMergedDot()
     {
-        TDoublePanel *merged = m_program.operacje.exercise().MergedPanel;
+        TDoublePanel *merged = m_program.inside.exercise().MergedPanel;
         if (!merged)
             return;
         TMojShape *dot = merged->mergedShape(1 + pick(TDoublePanel::MergedCount));
@@ -372,7 +372,7 @@ private:
             return;
         switch (pick(6)) {
         case 0:
-            QTest::keyClicks(box, QString::number(m_program.operacje.Dzialanie().GetSum()));
+            QTest::keyClicks(box, QString::number(m_program.inside.Dzialanie().GetSum()));
             break;
         case 1:
             QTest::keyClick(box, Qt::Key_Backspace);
@@ -513,7 +513,7 @@ void TestSoak::memoryStaysFlatOverTenThousandExercises()
     qint64 after1000 = 0;
     for (int n = 1; n <= total; ++n) {
         // Play each exercise to its merged block before the next one.
-        TDzialanie &problem = p.operacje.Dzialanie();
+        TDzialanie &problem = p.inside.Dzialanie();
         TMojPanel *first = nullptr;
         TMojPanel *second = nullptr;
         for (int i = 1; i <= p.blockCount(); ++i) {
@@ -525,9 +525,9 @@ void TestSoak::memoryStaysFlatOverTenThousandExercises()
         if (first && second) {
             p.dragTo(first, QPoint(100, p.lineTop() + 60));
             p.dragTo(second, QPoint(first->x() + first->width(), first->y()));
-            p.fire(p.operacje.TimerPokazScalone);
+            p.fire(p.inside.TimerPokazScalone);
         }
-        p.operacje.PDalejClick();
+        p.inside.PDalejClick();
         // What the event loop would do between two exercises: deliver the
         // posted events (repaints, deferred deletes).
         QCoreApplication::sendPostedEvents();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "exerciseprobe.h"
 #include "fakes.h"
 
 #include "about/u_oprogramie.h"
@@ -48,11 +49,11 @@ struct Program
         return true;
     }
 
-    ExerciseState &ex() { return operacje.exercise(); }
-    Ui::TFOperacje &ui() { return operacje.ui(); }
+    ExerciseState &ex() { return inside.exercise(); }
+    Ui::TFOperacje &ui() { return inside.ui(); }
     TMojPanel *block(int i) { return ex().Blocks[i]; }
-    int blockCount() { return operacje.Obdzielacz().BlockCount; }
-    int lineTop() { return operacje.Sprawdzacz().LineTop; }
+    int blockCount() { return inside.Obdzielacz().BlockCount; }
+    int lineTop() { return inside.Sprawdzacz().LineTop; }
 
     // Lays out a new exercise with the blocks' values given in table order,
     // on slots 1, 2, 3 ..., and the problem drawn from blocks `first` and
@@ -60,7 +61,7 @@ struct Program
     void newExercise(const QList<int> &values, int first, int second)
     {
         queueExercise(values, first, second);
-        operacje.BDalejClick();
+        inside.BDalejClick();
         fakes.random.queued.clear();
     }
 
@@ -89,12 +90,12 @@ struct Program
             block(i)->Value = values[i - 1];
             block(i)->LCyfra->setText(QString::number(values[i - 1]));
         }
-        TDzialanie &problem = operacje.Dzialanie();
+        TDzialanie &problem = inside.Dzialanie();
         problem.Addends[1] = static_cast<std::int16_t>(a);
         problem.Addends[2] = static_cast<std::int16_t>(b);
         problem.ValueSet = { a, b };
         problem.Sum = static_cast<std::int16_t>(a + b);
-        operacje.SizeResultBox();
+        inside.SizeResultBox();
     }
 
     // Drags a block (pressed on `grip`, the block itself by default) so
@@ -119,7 +120,7 @@ struct Program
         TMojPanel *second = block(2);
         dragTo(first, QPoint(firstLeft, lineTop() + 60));
         dragTo(second, QPoint(first->x() + first->width() + 3, first->y()));
-        return operacje.TimerPokazScalone->isEnabled();
+        return inside.TimerPokazScalone->isEnabled();
     }
 
     // Snaps and lets the merged block appear.
@@ -127,7 +128,7 @@ struct Program
     {
         if (!snap(firstLeft))
             return nullptr;
-        fire(operacje.TimerPokazScalone);
+        fire(inside.TimerPokazScalone);
         return ex().MergedPanel;
     }
 
@@ -142,4 +143,6 @@ struct Program
     TFOperacje operacje;
     TFParametry parametry;
     TFOprogramie oprogramie;
+    // The exercise window's insides.
+    TFOperacjeProbe inside { operacje };
 };

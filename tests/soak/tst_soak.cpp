@@ -80,6 +80,7 @@ public:
         OptionSet options;
         CountingMessenger messenger;
         TFOperacje operacje;
+        TFOperacjeProbe inside { operacje };
         TFParametry parametry;
         TFOprogramie oprogramie;
     };

@@ -4,16 +4,17 @@
 #include "arrowpanel.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 ArrowPanel::ArrowPanel(QWidget *parent)
-    : QLabel(parent)
+    : QAbstractButton(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(3);
-    setAlignment(Qt::AlignCenter);
-    setFocusPolicy(Qt::ClickFocus);
+    // A panel's colours, not a button's: the window's background and text.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void ArrowPanel::setColor(const QColor &color)
@@ -31,50 +32,40 @@ void ArrowPanel::setColor(const QColor &color)
     }
 }
 
-void ArrowPanel::click()
+void ArrowPanel::paintEvent(QPaintEvent *)
 {
-    if (isEnabled())
-        emit clicked();
-}
+    QPainter painter(this);
 
-void ArrowPanel::showEvent(QShowEvent *event)
-{
-    QLabel::showEvent(event);
-    // A label that takes the focus lays its text out in a text document,
-    // and doing that in its first paint asks for a second one: laid out
-    // now, the first paint is the only one.
-    sizeHint();
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.frameShape = QFrame::Panel;
+    frame.state |= QStyle::State_Raised;
+    frame.lineWidth = FrameWidth;
+    frame.midLineWidth = 0;
+    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+
+    const QRect inside = rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+    const int alignment = QStyle::visualAlignment(layoutDirection(), Qt::AlignCenter);
+    style()->drawItemText(&painter, inside, alignment, frame.palette, isEnabled(), text(), foregroundRole());
 }
 
 void ArrowPanel::keyPressEvent(QKeyEvent *event)
 {
-    // A held key presses once, as a held mouse button does.
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
         if (!event->isAutoRepeat())
             click();
         event->accept();
         return;
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        // A press on Space, a click on its release, as any button.
+        QAbstractButton::keyPressEvent(event);
+        return;
     default:
-        QLabel::keyPressEvent(event);
+        // The arrow keys do not move the focus on, as they would from a
+        // button: they reach the window, as everything else does.
+        QWidget::keyPressEvent(event);
     }
-}
-
-void ArrowPanel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
-}
-
-void ArrowPanel::mouseReleaseEvent(QMouseEvent *event)
-{
-    // A click is a press and a release of the left button over the panel,
-    // as with a button; disabled widgets get no mouse events at all.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
 }

@@ -3,21 +3,23 @@
 
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
-#include <QLabel>
 
-// A raised panel with a centred caption that can be clicked, like the
+// A button that looks like a raised panel with a centred caption, like the
 // arrow that leads to the next exercise. Its colour is either the default
-// of the style (an invalid QColor) or a colour of its own.
+// of the style (an invalid QColor) or a colour of its own. It shows no
+// pressed state and no focus frame, and takes the focus only when clicked.
 //
-// It is a button to assistive technology, and with the focus Return, Enter
-// and Space press it as a click does.
-class ArrowPanel : public QLabel
+// Besides the mouse and Space, Return and Enter press it when it has the
+// focus; a held key presses once.
+class ArrowPanel : public QAbstractButton
 {
     Q_OBJECT
-    Q_CLASSINFO("AccessibleRole", "Button")
 
 public:
+    static constexpr int FrameWidth = 3;
+
     explicit ArrowPanel(QWidget *parent = nullptr);
 
     // An invalid colour means the style's default.
@@ -25,20 +27,10 @@ public:
     void setColor(const QColor &color);
     bool hasDefaultColor() const { return !m_color.isValid(); }
 
-public slots:
-    // What a click does, while the panel is enabled.
-    void click();
-
-signals:
-    void clicked();
-
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QColor m_color;
-    bool m_pressed = false;
 };

@@ -219,7 +219,7 @@ void TestAccessibility::internalsStayOutOfTheTree()
     QList<QObject *> shown;
     for (int i = 0; i < area->childCount(); ++i)
         shown << area->child(i)->object();
-    QList<QObject *> internals { p.ui().Edit1, p.ui().lg, p.ui().ld };
+    QList<QObject *> internals { p.ui().Edit1 };
     for (int k = 1; k <= TFOperacje::MarkerCount; ++k)
         internals << p.inside.marker(k);
     for (QObject *internal : internals)

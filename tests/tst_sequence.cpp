@@ -139,18 +139,20 @@ void TestSequence::blocksSentBackStillCoverWhatIsDrawnOnTheWindow()
     QFETCH(QString, under);
     Program p;
     QVERIFY(p.startWith({ 3, 4, 1, 5 }, 1, 2));
-    QWidget *area = p.ui().centralwidget;
-    auto *drawn = area->findChild<QWidget *>(under);
-    QVERIFY(drawn);
+    ExerciseArea *area = p.ui().centralwidget;
+    const QRect drawn = under == QLatin1String("ld") ? area->lowerLine()
+                      : under == QLatin1String("lg") ? area->upperLine()
+                                                     : area->findChild<QWidget *>(under)->geometry();
     TMojPanel *lying = p.block(3);
     // Across the line (still above the problem area), or over the start
     // of the problem text.
     const QPoint at = under == QLatin1String("ld") ? QPoint(300, p.lineTop() - 30)
                     : under == QLatin1String("lg") ? QPoint(500, 40)
-                                                   : QPoint(drawn->x() + 20, 0);
+                                                   : QPoint(drawn.x() + 20, 0);
     p.dragTo(lying, at);
     QCOMPARE(lying->pos(), at);
-    const QRect region = lying->geometry() & drawn->geometry();
+    const QRect region = lying->geometry() & drawn;
+    QVERIFY(!region.isEmpty());
     // Without the block something is drawn there, so the check can fail.
     lying->hide();
     QVERIFY(!showsTheBlock(area, lying, region));

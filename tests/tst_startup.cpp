@@ -245,8 +245,8 @@ void TestStartup::windowFitsTheScreen()
     // a window that offers none.
     QCOMPARE(program.operacje.minimumSize(), window);
     QCOMPARE(program.operacje.maximumSize(), window);
-    QCOMPARE(ui.ld->geometry(), ld);
-    QCOMPARE(ui.lg->geometry(), QRect(0, 70, lgWidth, 1));
+    QCOMPARE(ui.centralwidget->lowerLine(), ld);
+    QCOMPARE(ui.centralwidget->upperLine(), QRect(0, 70, lgWidth, 1));
     QCOMPARE(ui.PDalej->geometry(), arrow);
 }
 
@@ -306,7 +306,7 @@ void TestStartup::controlsKeepTheirDesignSize()
     QCOMPARE(windowFont.pixelSize(), 24);
     QCOMPARE(windowFont.weight(), QFont::Black);
     QCOMPARE(ui.p01->font(), windowFont);
-    QCOMPARE(ui.ld->font(), windowFont);
+    QCOMPARE(ui.centralwidget->font(), windowFont);
     QCOMPARE(ui.MainMenu1->font(), QApplication::font(ui.MainMenu1));
 }
 

@@ -60,9 +60,10 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     // The spacer that pushes "o programie" to the right is 111 blanks, which
     // a Designer file cannot keep (blank-only text is read as empty).
     m_ui->MenuItem2->setText(QString(111, QLatin1Char(' ')));
-    // The lines, the problem and hint texts and the slot markers are drawn
-    // on the window itself: every block, box and button covers them.
-    for (QWidget *drawn : std::initializer_list<QWidget *> { m_ui->LDzialanie, m_ui->ld, m_ui->LDzialanie1, m_ui->lg })
+    // The problem and hint texts and the slot markers are drawn on the
+    // window itself, as the lines are: every block, box and button covers
+    // them.
+    for (QWidget *drawn : std::initializer_list<QWidget *> { m_ui->LDzialanie, m_ui->LDzialanie1 })
         Stacking::stackAsDrawn(drawn);
     for (int k = 1; k <= MarkerCount; ++k)
         Stacking::stackAsDrawn(marker(k));
@@ -217,12 +218,15 @@ void TFOperacje::FormCreate()
     // the screen's size.
     setFixedSize(size());
 
-    QWidget *lg = m_ui->lg;
-    lg->resize(scaleLength(lg->width(), ScaleX), lg->height());
+    ExerciseArea *area = m_ui->centralwidget;
+    QRect lg = area->upperLine();
+    lg.setWidth(scaleLength(lg.width(), ScaleX));
+    area->setUpperLine(lg);
 
-    QWidget *ld = m_ui->ld;
-    ld->move(ld->x(), scaleLength(ld->y(), ScaleY));
-    ld->resize(scaleLength(ld->width(), ScaleX), ld->height());
+    QRect ld = area->lowerLine();
+    ld.moveTop(scaleLength(ld.y(), ScaleY));
+    ld.setWidth(scaleLength(ld.width(), ScaleX));
+    area->setLowerLine(ld);
 
     QWidget *arrow = m_ui->PDalej;
     arrow->move(arrow->x(), scaleLength(arrow->y(), ScaleY));
@@ -244,7 +248,7 @@ void TFOperacje::FormCreate()
     for (int k = 1; k <= MarkerCount; ++k)
         markers[k - 1] = marker(k)->pos();
     m_obdzielacz = std::make_unique<TObdzielacz>(m_options, m_platform.random, markers);
-    m_sprawdzacz = std::make_unique<TSprawdzacz>(m_ui->ld->y());
+    m_sprawdzacz = std::make_unique<TSprawdzacz>(area->lowerLine().y());
     m_dzialanie = std::make_unique<TDzialanie>(m_options, m_platform.random, m_ui->LDzialanie->x());
     m_exercise->Obdzielacz = m_obdzielacz.get();
     m_exercise->Sprawdzacz = m_sprawdzacz.get();
@@ -705,7 +709,7 @@ void TFOperacje::setUpAccessibility()
 {
     for (int k = 1; k <= MarkerCount; ++k)
         Accessibility::keepOut(marker(k));
-    for (QObject *internal : std::initializer_list<QObject *> { m_ui->Edit1, m_ui->lg, m_ui->ld, m_ui->MenuItem2 })
+    for (QObject *internal : std::initializer_list<QObject *> { m_ui->Edit1, m_ui->MenuItem2 })
         Accessibility::keepOut(internal);
     Accessibility::refreshTree(this);
 }

@@ -56,65 +56,78 @@ void ShapeWidget::setOutlineWidth(int width)
 
 QPainterPath ShapeWidget::shapePath() const
 {
+    return path(rect(), m_kind, m_outlineWidth);
+}
+
+QPainterPath ShapeWidget::path(const QRect &bounds, Kind kind, int outlineWidth)
+{
     // The outline is drawn centred on the path, so keep half a pen inside.
-    const qreal inset = m_outlineWidth / 2.0;
+    const qreal inset = outlineWidth / 2.0;
     // (a 1 px pen then sits on pixel centres and stays crisp).
-    QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    QRectF r = QRectF(bounds).adjusted(inset, inset, -inset, -inset);
     if (r.width() < 0 || r.height() < 0)
         r = QRectF();
 
-    QPainterPath path;
-    switch (m_kind) {
+    QPainterPath figure;
+    switch (kind) {
     case Rectangle:
-        path.addRect(r);
+        figure.addRect(r);
         break;
     case Circle:
     case Square: {
         const qreal side = std::min(r.width(), r.height());
         const QRectF sq(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-        if (m_kind == Circle)
-            path.addEllipse(sq);
+        if (kind == Circle)
+            figure.addEllipse(sq);
         else
-            path.addRect(sq);
+            figure.addRect(sq);
         break;
     }
     case Diamond:
-        path.moveTo(r.center().x(), r.top());
-        path.lineTo(r.right(), r.center().y());
-        path.lineTo(r.center().x(), r.bottom());
-        path.lineTo(r.left(), r.center().y());
-        path.closeSubpath();
+        figure.moveTo(r.center().x(), r.top());
+        figure.lineTo(r.right(), r.center().y());
+        figure.lineTo(r.center().x(), r.bottom());
+        figure.lineTo(r.left(), r.center().y());
+        figure.closeSubpath();
         break;
     case Triangle:
-        path.moveTo(r.center().x(), r.top());
-        path.lineTo(r.right(), r.bottom());
-        path.lineTo(r.left(), r.bottom());
-        path.closeSubpath();
+        figure.moveTo(r.center().x(), r.top());
+        figure.lineTo(r.right(), r.bottom());
+        figure.lineTo(r.left(), r.bottom());
+        figure.closeSubpath();
         break;
     case RoundRect: {
         const qreal radius = std::min(r.width(), r.height()) / 4;
-        path.addRoundedRect(r, radius, radius);
+        figure.addRoundedRect(r, radius, radius);
         break;
     }
     }
-    return path;
+    return figure;
 }
 
 void ShapeWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, m_kind != Rectangle && m_kind != Square);
-    painter.setBrush(m_fill);
-    if (m_outlineWidth == 0) {
+    paint(painter, rect(), m_kind, m_fill, m_outline, m_style, m_outlineWidth);
+}
+
+void ShapeWidget::paint(QPainter &painter, const QRect &bounds, Kind kind, const QColor &fill, const QColor &outline,
+                        OutlineStyle style, int outlineWidth)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, kind != Rectangle && kind != Square);
+    painter.setBrush(fill);
+    if (outlineWidth == 0) {
         painter.setPen(Qt::NoPen);
     } else {
-        QPen pen(m_outline, m_outlineWidth);
-        switch (m_style) {
+        QPen pen(outline, outlineWidth);
+        switch (style) {
         case Solid: pen.setStyle(Qt::SolidLine); break;
         case Dotted: pen.setStyle(Qt::DotLine); break;
         case Dashed: pen.setStyle(Qt::DashLine); break;
         }
         painter.setPen(pen);
     }
-    painter.drawPath(shapePath());
+    painter.drawPath(path(bounds, kind, outlineWidth));
+    painter.restore();
 }

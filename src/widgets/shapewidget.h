@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+class QPainterPath;
+
 // A painted shape control: a geometric figure with a fill and an outline,
 // sized and placed like any other widget. Dots, the paw and the blinking
 // placeholder are shapes of this kind.
@@ -48,10 +51,17 @@ public:
     // The figure's outline path within the widget, as painted.
     QPainterPath shapePath() const;
 
+    // A figure as a shape widget over `bounds` paints it, for a widget that
+    // draws figures on itself.
+    static void paint(QPainter &painter, const QRect &bounds, Kind kind, const QColor &fill, const QColor &outline,
+                      OutlineStyle style, int outlineWidth);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static QPainterPath path(const QRect &bounds, Kind kind, int outlineWidth);
+
     Kind m_kind = Rectangle;
     QColor m_fill = Qt::white;
     QColor m_outline = Qt::black;

@@ -305,8 +305,9 @@ void TestAccessibility::arrangementButtonsBelongToTheirFrame()
     QVERIFY(!linia->state().checked);
     QCOMPARE(linia->parent()->object(), frame->object());
     QVERIFY(!childNames(accessible(&p.parametry)).contains("Linia"));
-    // Still children of the window, in the group of their own.
-    QCOMPARE(linia->object()->parent(), &p.parametry);
+    // Children of their frame, in the group of their own.
+    QCOMPARE(linia->object()->parent(), frame->object());
+    QCOMPARE(qobject_cast<QAbstractButton *>(linia->object())->group()->buttons().size(), 3);
 }
 
 QTEST_MAIN(TestAccessibility)

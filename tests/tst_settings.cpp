@@ -565,9 +565,13 @@ void TestSettings::controlsHaveTheirCaptionsAndPlaces()
     Fixture f;
     QWidget *control = f.control(name);
     const QPoint clientOrigin = control->parentWidget()->contentsRect().topLeft();
+    // The arrangement buttons were designed on the window, over their box.
+    const bool designedOnTheWindow = control->parentWidget()->objectName() == QLatin1String("RGUlozenie");
+    const QRect placed = designedOnTheWindow ? QRect(control->mapTo(control->window(), QPoint()), control->size())
+                                             : control->geometry().translated(-clientOrigin);
 
     QCOMPARE(captionOf(control), caption);
-    QCOMPARE(control->geometry().translated(-clientOrigin), geometry);
+    QCOMPARE(placed, geometry);
 }
 
 void TestSettings::windowIsASlimToolWindowWithoutTitleBarButtons()

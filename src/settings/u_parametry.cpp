@@ -143,7 +143,6 @@ TFParametry *TFParametry::makeLater(OptionSet &options, QWidget *exercise, FileE
 
 void TFParametry::setUpAccessibility()
 {
-    Accessibility::listUnder(m_ui->RGUlozenie, { m_ui->RBLinia, m_ui->RBDomino, m_ui->RBLosowo });
     for (QButtonGroup *group : findChildren<QButtonGroup *>())
         Accessibility::tabOntoCheckedMember(group);
     Accessibility::refreshTree(this);
@@ -198,8 +197,11 @@ void TFParametry::placeGroupMembers()
     // Members of a group box are designed within the box's client area,
     // below its caption; Qt places children from the box's outer corner.
     // The caption's height depends on the font, so this runs after the
-    // fonts are set.
+    // fonts are set. The arrangement buttons were designed on the window,
+    // over their box: they count from its outer corner already.
     for (QGroupBox *box : findChildren<QGroupBox *>()) {
+        if (box == m_ui->RGUlozenie)
+            continue;
         const QPoint origin = box->contentsRect().topLeft();
         for (QWidget *member : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             member->move(member->pos() + origin);

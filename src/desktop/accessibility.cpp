@@ -7,7 +7,6 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPointer>
@@ -17,40 +16,17 @@
 namespace {
 
 constexpr char KeptOut[] = "welmoraAccessibleKeptOut";
-constexpr char Group[] = "welmoraAccessibleGroup";
-constexpr char Members[] = "welmoraAccessibleMembers";
-constexpr char Managed[] = "welmoraAccessibleManaged";
 
-QWidget *groupOf(const QWidget *widget)
-{
-    return qobject_cast<QWidget *>(widget->property(Group).value<QObject *>());
-}
-
-QList<QWidget *> membersOf(const QWidget *group)
-{
-    QList<QWidget *> members;
-    for (const QVariant &member : group->property(Members).toList()) {
-        if (auto *widget = qobject_cast<QWidget *>(member.value<QObject *>()))
-            members.append(widget);
-    }
-    return members;
-}
-
-// What the tree shows under a widget: its shown children that are neither
-// kept out nor listed under a group, then the members listed under it.
-// A hidden control is not there for anyone who looks at the window either.
+// What the tree shows under one of the program's own widgets: its shown
+// children that are not kept out. A hidden control is not there for anyone
+// who looks at the window either.
 QList<QWidget *> treeChildren(const QWidget *widget)
 {
     QList<QWidget *> children;
     for (QObject *object : widget->children()) {
         auto *child = qobject_cast<QWidget *>(object);
-        if (child && !child->isWindow() && !child->isHidden() && !Accessibility::isKeptOut(child)
-            && !groupOf(child))
+        if (child && !child->isWindow() && !child->isHidden() && !Accessibility::isKeptOut(child))
             children.append(child);
-    }
-    for (QWidget *member : membersOf(widget)) {
-        if (!member->isHidden() && !Accessibility::isKeptOut(member))
-            children.append(member);
     }
     return children;
 }
@@ -77,42 +53,14 @@ std::optional<QAccessible::Role> classRole(const QMetaObject *meta)
     return ok ? std::optional(QAccessible::Role(role)) : std::nullopt;
 }
 
-// The role Qt gives the kinds of widget whose children the program sorts.
-QAccessible::Role ordinaryRole(const QWidget *widget)
-{
-    if (widget->isWindow())
-        return widget->inherits("QDialog") ? QAccessible::Dialog : QAccessible::Window;
-    if (widget->inherits("QRadioButton"))
-        return QAccessible::RadioButton;
-    if (widget->inherits("QGroupBox"))
-        return QAccessible::Grouping;
-    return QAccessible::Client;
-}
-
-std::optional<QAccessible::Role> programRole(const QWidget *widget)
-{
-    if (auto role = classRole(widget->metaObject()))
-        return role;
-    if (groupOf(widget) || widget->property(Members).isValid() || widget->property(Managed).toBool())
-        return ordinaryRole(widget);
-    return std::nullopt;
-}
-
-// A widget as Qt describes it, with the program's role, its children
-// sorted as above, and a press action for anything with a click() slot.
+// One of the program's own widgets as Qt describes any widget, with the role
+// and default name its class gives, and its children as above.
 class WidgetAccessible : public QAccessibleWidget
 {
 public:
     WidgetAccessible(QWidget *widget, QAccessible::Role role)
         : QAccessibleWidget(widget, role)
     {
-    }
-
-    QAccessibleInterface *parent() const override
-    {
-        if (QWidget *group = groupOf(widget()))
-            return QAccessible::queryAccessibleInterface(group);
-        return QAccessibleWidget::parent();
     }
 
     int childCount() const override { return int(treeChildren(widget()).size()); }
@@ -147,49 +95,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) {
-            if (auto *box = qobject_cast<QGroupBox *>(widget()))
-                text = box->title();
-            else if (auto *button = qobject_cast<QAbstractButton *>(widget()))
-                text = withoutMnemonic(button->text());
-            else
-                text = classInfo(widget()->metaObject(), "AccessibleName");
-        }
+        if (t == QAccessible::Name && text.isEmpty())
+            text = classInfo(widget()->metaObject(), "AccessibleName");
         return text;
     }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (auto *button = qobject_cast<QAbstractButton *>(widget())) {
-            state.checkable = button->isCheckable();
-            state.checked = button->isChecked();
-        }
-        return state;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (pressable())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName != pressAction() || !pressable()) {
-            QAccessibleWidget::doAction(actionName);
-            return;
-        }
-        // After the answer to the assistive technology, as a click comes:
-        // the press may start a new exercise that replaces half the tree.
-        if (widget()->isEnabled())
-            QMetaObject::invokeMethod(widget(), "click", Qt::QueuedConnection);
-    }
-
-private:
-    bool pressable() const { return widget()->metaObject()->indexOfMethod("click()") >= 0; }
 };
 
 // An entry of a menu bar; the program's menus have no submenus.
@@ -329,11 +238,6 @@ private:
     }
 };
 
-bool wantsOwnInterface(const QWidget *widget)
-{
-    return qobject_cast<const QMenuBar *>(widget) || programRole(widget);
-}
-
 QAccessibleInterface *createInterface(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -343,28 +247,9 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
         return nullptr;
     if (auto *bar = qobject_cast<QMenuBar *>(widget))
         return new MenuBarAccessible(bar);
-    if (const auto role = programRole(widget))
+    if (const auto role = classRole(widget->metaObject()))
         return new WidgetAccessible(widget, *role);
     return nullptr;
-}
-
-// Drops an interface of Qt's own kind that Qt made for this widget before
-// the program had said how the widget is to be described.
-void refresh(QWidget *widget)
-{
-    if (!widget || !wantsOwnInterface(widget))
-        return;
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface && !dynamic_cast<WidgetAccessible *>(iface) && !dynamic_cast<MenuBarAccessible *>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
-
-void markManaged(QWidget *widget)
-{
-    if (!widget || widget->property(Managed).toBool())
-        return;
-    widget->setProperty(Managed, true);
-    refresh(widget);
 }
 
 // Keeps the checked member of one group the group's only tab stop.
@@ -426,12 +311,9 @@ void keepOut(QObject *object)
     if (!object || isKeptOut(object))
         return;
     object->setProperty(KeptOut, true);
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return;
-    markManaged(widget->parentWidget());
     // Gone from the tree, as a hidden control is.
-    if (QAccessible::isActive() && widget->isVisible()) {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && QAccessible::isActive() && widget->isVisible()) {
         QAccessibleEvent gone(widget, QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&gone);
     }
@@ -440,26 +322,6 @@ void keepOut(QObject *object)
 bool isKeptOut(const QObject *object)
 {
     return object && object->property(KeptOut).toBool();
-}
-
-void listUnder(QWidget *group, const QList<QWidget *> &members)
-{
-    QVariantList list;
-    for (QWidget *member : members) {
-        list.append(QVariant::fromValue<QObject *>(member));
-        member->setProperty(Group, QVariant::fromValue<QObject *>(group));
-        markManaged(member->parentWidget());
-        refresh(member);
-    }
-    group->setProperty(Members, list);
-    refresh(group);
-}
-
-void refreshTree(QWidget *window)
-{
-    refresh(window);
-    for (QWidget *widget : window->findChildren<QWidget *>())
-        refresh(widget);
 }
 
 void tabOntoCheckedMember(QButtonGroup *group)

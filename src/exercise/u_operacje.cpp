@@ -707,9 +707,5 @@ void TFOperacje::TimerNagrodaTimer()
 
 void TFOperacje::setUpAccessibility()
 {
-    for (int k = 1; k <= MarkerCount; ++k)
-        Accessibility::keepOut(marker(k));
-    for (QObject *internal : std::initializer_list<QObject *> { m_ui->Edit1, m_ui->MenuItem2 })
-        Accessibility::keepOut(internal);
-    Accessibility::refreshTree(this);
+    Accessibility::keepOut(m_ui->MenuItem2);
 }

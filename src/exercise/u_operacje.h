@@ -144,8 +144,8 @@ private:
     void ScaleMarkers();
     void applyDesignFonts();
     void connectHandlers();
-    // What assistive technology is not shown: the position markers, the
-    // trace of the positions, the two lines and the menu's spacer.
+    // What assistive technology is not shown: the menu's spacer. (The
+    // position markers and the trace are hidden, and so not shown either.)
     void setUpAccessibility();
     void FormClose();
     // The title line and notice that the first showing writes into the

@@ -145,7 +145,6 @@ void TFParametry::setUpAccessibility()
 {
     for (QButtonGroup *group : findChildren<QButtonGroup *>())
         Accessibility::tabOntoCheckedMember(group);
-    Accessibility::refreshTree(this);
 }
 
 void TFParametry::applyDesignFonts()

@@ -145,9 +145,7 @@ private:
     void applyDesignFonts();
     void applyDesignLook();
     void placeGroupMembers();
-    // The arrangement's three buttons belong to their captioned frame for
-    // assistive technology too, and Tab enters every group on its checked
-    // member.
+    // Tab enters every group on its checked member.
     void setUpAccessibility();
     void bindOptions();
     void adoptDesignValues();

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -70,6 +71,8 @@ private slots:
     void returnEnterAndSpacePressTheFocusedArrow_data();
     void returnEnterAndSpacePressTheFocusedArrow();
     void returnOnTheArrowStartsTheNextExerciseAsAClickDoes();
+    void arrowKeysLeaveTheFocusOnTheArrow_data();
+    void arrowKeysLeaveTheFocusOnTheArrow();
 
     void internalsStayOutOfTheTree();
     void blocksAreNamedByNumberAndState();
@@ -209,6 +212,37 @@ void TestAccessibility::returnOnTheArrowStartsTheNextExerciseAsAClickDoes()
     QVERIFY(arrow->hasDefaultColor());
     QVERIFY(!p.inside.TimerPDalej->isEnabled());
     QCOMPARE(p.inside.TimerPDalej->interval(), int(p.inside.SavedPDalejInterval()));
+}
+
+void TestAccessibility::arrowKeysLeaveTheFocusOnTheArrow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Up") << int(Qt::Key_Up);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+}
+
+void TestAccessibility::arrowKeysLeaveTheFocusOnTheArrow()
+{
+    QFETCH(int, key);
+
+    // A button would hand the focus to its neighbour; the arrow keeps it,
+    // so that Return still leads to the next exercise.
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("before"), &window);
+    auto *arrow = new ArrowPanel(&window);
+    auto *after = new QPushButton(QStringLiteral("after"), &window);
+    arrow->move(0, 40);
+    after->move(0, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    arrow->setFocus();
+    QVERIFY(arrow->hasFocus());
+
+    QTest::keyClick(arrow, Qt::Key(key));
+    QVERIFY(arrow->hasFocus());
+    QVERIFY(!before->hasFocus() && !after->hasFocus());
 }
 
 void TestAccessibility::internalsStayOutOfTheTree()

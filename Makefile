@@ -33,6 +33,9 @@ TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
 # from the logo (packaging/render_icons.sh).
 PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin lintian man-db
 PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
+# The Windows build: the cross compiler (posix threads), ninja for the Qt
+# build, Wine to run what was built, nsis for the installer.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build wine wine64 nsis dpkg-dev
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -41,7 +44,8 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Root installs directly; anyone else goes through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-sanitize bench package soak soak-short soak-build sanitize-configure deps build clean
+.PHONY: run test test-sanitize bench package soak soak-short soak-build sanitize-configure deps build clean \
+        windows windows-deps qt-windows
 
 run: build
 	./$(BUILD_DIR)/welmora
@@ -100,9 +104,9 @@ package: build
 
 # Installs only what dpkg does not already report as installed; apt-get's
 # own message and exit code come through when an install fails.
-deps:
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' "$$p" 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -112,10 +116,32 @@ deps:
 	else \
 	  echo "All packages are installed."; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+windows-deps:
+	$(call install_missing,$(BUILD_PACKAGES) $(WINDOWS_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Windows: a static Qt built once from Debian's own source package and kept
+# outside the tree (QT_WINDOWS), then the program cross-built against it:
+# $(WINDOWS_DIR)/welmora.exe.
+QT_WINDOWS_VERSION := 6.4.2
+QT_WINDOWS  ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/welmora/qt-$(QT_WINDOWS_VERSION)-mingw64-static
+WINDOWS_DIR ?= build-windows
+
+qt-windows: windows-deps
+	JOBS=$(JOBS) bash packaging/windows/build-qt.sh $(QT_WINDOWS_VERSION) $(QT_WINDOWS) $(QT_WINDOWS).work
+
+windows: qt-windows
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(QT_WINDOWS)/lib/cmake/Qt6/qt.toolchain.cmake
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -7,7 +7,7 @@
 #include "desktop/designfont.h"
 #include "desktop/fontreadahead.h"
 #include "desktop/programsetup.h"
-#include "sound/modulesoundoutput.h"
+#include "sound/systemsound.h"
 #include "platform/platform.h"
 #include "platform/systemservices.h"
 #include "model/optionset.h"
@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
     QtScreenInfo screen;
     SteadyTickClock clock;
     SeededRandom random;
-    ModuleSoundOutput sound(ModuleSoundOutput::pluginLoader(ModuleSoundOutput::installedModulePath()));
-    const Platform platform { sound, screen, clock, random };
+    const SystemSound sound = systemSound();
+    const Platform platform { *sound.output, screen, clock, random };
 
     OptionSet options;
     fonts.wait();
@@ -43,11 +43,8 @@ int main(int argc, char *argv[])
                                 [&operacje] { return new TFOprogramie(&operacje); });
 
     operacje.show();
-    // The sound libraries are many and take a while to load: they come in
-    // once the first exercise is on the screen, long before a child can have
-    // put two blocks together and typed a sum. A sound asked for sooner
-    // loads them on the spot.
-    runAfterFirstPaint(&operacje, 100, [&sound] { sound.load(); });
+    if (sound.whenShown)
+        runAfterFirstPaint(&operacje, 100, sound.whenShown);
     // The logo, too, is read and handed to the windows once the exercise is
     // on the screen; the desktop shows it a moment later.
     runAfterFirstPaint(&operacje, 0, [] { installWindowIcon(); });

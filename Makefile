@@ -35,7 +35,7 @@ PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin lintian man-db
 PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
 # The Windows build: the cross compiler (posix threads), ninja for the Qt
 # build, Wine to run what was built, nsis for the installer.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build wine wine64 nsis dpkg-dev
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build wine wine64 nsis dpkg-dev sox xvfb xauth xdotool x11-utils
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -45,7 +45,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test test-sanitize bench package soak soak-short soak-build sanitize-configure deps build clean \
-        windows windows-deps qt-windows
+        windows windows-deps qt-windows windows-test
 
 run: build
 	./$(BUILD_DIR)/welmora
@@ -142,6 +142,10 @@ windows: qt-windows
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(QT_WINDOWS)/lib/cmake/Qt6/qt.toolchain.cmake
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+# The Windows build's tests, under Wine.
+windows-test: windows
+	cd $(WINDOWS_DIR) && ctest --output-on-failure
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -20,3 +20,25 @@ qt_add_resources(welmora "welmora_qt_translations"
     PREFIX "/i18n"
     BASE "${QT6_INSTALL_PREFIX}/translations"
     FILES "${QT6_INSTALL_PREFIX}/translations/qtbase_pl.qm")
+
+# make windows: the installer and a portable .zip beside the .exe.
+find_program(WELMORA_MAKENSIS makensis REQUIRED)
+set(WELMORA_SETUP "${CMAKE_BINARY_DIR}/welmora-${PROJECT_VERSION}-setup.exe")
+set(WELMORA_PORTABLE "${CMAKE_BINARY_DIR}/welmora-${PROJECT_VERSION}-portable.zip")
+set(WELMORA_LICENSE "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt")
+add_custom_command(OUTPUT "${WELMORA_SETUP}"
+    COMMAND "${WELMORA_MAKENSIS}" -V2 -INPUTCHARSET UTF8
+            "-DVERSION=${PROJECT_VERSION}" "-DEXE=$<TARGET_FILE:welmora>"
+            "-DLICENSE=${WELMORA_LICENSE}" "-DICON=${CMAKE_CURRENT_LIST_DIR}/welmora.ico"
+            "-DOUTFILE=${WELMORA_SETUP}" "${CMAKE_CURRENT_LIST_DIR}/welmora.nsi"
+    DEPENDS welmora "${CMAKE_CURRENT_LIST_DIR}/welmora.nsi" "${WELMORA_LICENSE}"
+    VERBATIM)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/README.txt.in" "${CMAKE_BINARY_DIR}/portable/README.txt" @ONLY NEWLINE_STYLE CRLF)
+configure_file("${WELMORA_LICENSE}" "${CMAKE_BINARY_DIR}/portable/LICENSE.txt" COPYONLY)
+add_custom_command(OUTPUT "${WELMORA_PORTABLE}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "$<TARGET_FILE:welmora>" "${CMAKE_BINARY_DIR}/portable/welmora.exe"
+    COMMAND "${CMAKE_COMMAND}" -E chdir "${CMAKE_BINARY_DIR}/portable"
+            "${CMAKE_COMMAND}" -E tar cf "${WELMORA_PORTABLE}" --format=zip welmora.exe LICENSE.txt README.txt
+    DEPENDS welmora "${CMAKE_BINARY_DIR}/portable/README.txt"
+    VERBATIM)
+add_custom_target(welmora_windows_packages ALL DEPENDS "${WELMORA_SETUP}" "${WELMORA_PORTABLE}")

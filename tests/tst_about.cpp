@@ -356,6 +356,10 @@ void TestAbout::theDesktopLauncherReportsAProgramThatCannotStart()
     QVERIFY(!launcher.startDetached("/nonexistent/welmora-browser", { homepage }));
     // A template text is never a program: nothing runs it through a shell.
     QVERIFY(!launcher.startDetached("xdg-open " + homepage, {}));
+    // The system's own opener takes one web address, nothing else.
+    QVERIFY(!launcher.startDetached(QString(), { QStringLiteral("file:///etc/passwd") }));
+    QVERIFY(!launcher.startDetached(QString(), { homepage, QStringLiteral("--new-window") }));
+    QVERIFY(!launcher.startDetached(QString(), {}));
 }
 
 QTEST_MAIN(TestAbout)

@@ -3,14 +3,18 @@
 
 #include "browser.h"
 
+#include <QDesktopServices>
 #include <QProcess>
+#include <QUrl>
 
 BrowserLauncher::~BrowserLauncher() = default;
 
 BrowserLauncher::Browser QtBrowserLauncher::defaultBrowser()
 {
 #if defined(Q_OS_WIN)
-    return { QStringLiteral("rundll32"), QStringLiteral("url.dll,FileProtocolHandler %s") };
+    // Windows opens web addresses in the user's browser itself
+    // (ShellExecute); there is no program to name.
+    return { QString(), QStringLiteral("%s") };
 #elif defined(Q_OS_MACOS)
     return { QStringLiteral("open"), QStringLiteral("%s") };
 #else
@@ -20,6 +24,14 @@ BrowserLauncher::Browser QtBrowserLauncher::defaultBrowser()
 
 bool QtBrowserLauncher::startDetached(const QString &program, const QStringList &args)
 {
+    if (program.isEmpty()) {
+        // The system's own opener: one web address, and nothing else.
+        const QUrl address(args.value(0), QUrl::StrictMode);
+        if (args.size() != 1 || !address.isValid() || (address.scheme() != QLatin1String("https")
+                                                       && address.scheme() != QLatin1String("http")))
+            return false;
+        return QDesktopServices::openUrl(address);
+    }
     return QProcess::startDetached(program, args);
 }
 

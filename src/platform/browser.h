@@ -29,7 +29,9 @@ public:
 };
 
 // The desktop's own opener of web addresses: xdg-open on Linux and the
-// BSDs, open on macOS, the URL handler of rundll32 on Windows.
+// BSDs, open on macOS. On Windows the program is empty: the system opens the
+// address itself (ShellExecute, through QDesktopServices), and only a single
+// http or https address is opened.
 class QtBrowserLauncher : public BrowserLauncher
 {
 public:

@@ -85,7 +85,9 @@ mkdir -p "$prefix"
 touch "$prefix/.welmora-qt"
 # Only what the program and its tests use. Bundled third-party libraries:
 # the target has none of its own. DirectWrite 3 needs Direct2D, which is off;
-# the source package has no wintab for tablet events.
+# the Windows platform plug-in of Qt 6.4.2 leaves dynamic OpenGL on without
+# OpenGL and then fails to compile; the source package has no wintab for
+# tablet events.
 cmake -S "$src" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
@@ -97,7 +99,7 @@ cmake -S "$src" -B "$build" -G Ninja \
     -DFEATURE_printsupport=OFF -DFEATURE_vulkan=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_libpng=OFF -DFEATURE_system_libjpeg=OFF \
-    -DFEATURE_directwrite3=OFF -DFEATURE_tabletevent=OFF \
+    -DFEATURE_directwrite3=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF \
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
 cmake --install "$build"

@@ -5,6 +5,8 @@
 # carries its icon, its version, its manifest and Qt's Polish texts.
 
 set_target_properties(welmora PROPERTIES WIN32_EXECUTABLE ON)
+# What users get carries no debugging symbols.
+target_link_options(welmora PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
 
 # The icon, the version resource and the manifest.
 set(WELMORA_WINDOWS_DIR "${CMAKE_CURRENT_LIST_DIR}")

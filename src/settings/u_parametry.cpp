@@ -337,9 +337,20 @@ void TFParametry::showChoice(OptionSet::Choice member)
 void TFParametry::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Qt shows a tool window without activating it on Windows; this one is
+    // opened by the user to work in, and takes the keyboard (its OK has the
+    // focus). Once it is on the screen, which comes after this event.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (isVisible())
+                activateWindow();
+        },
+        Qt::QueuedConnection);
     // A window brought back by the window manager, or shown again to bring
     // it back, is no new showing.
-    if (!event->spontaneous() && !ModalWindows::isShownAgain(this))
+    if (!ModalWindows::isShownAgain(this))
         FormShow();
 }
 

@@ -1297,28 +1297,38 @@ const QStringList stripButtons = { "BOK", "BDomyslne", "BAnuluj" };
 
 void TestSettings::theOptionsScrollOnlyWhereTheAreaIsTooShort_data()
 {
-    QTest::addColumn<QRect>("area");
+    // The free area of the screen: its top, its width and the height it
+    // leaves the window inside its frame (the area's height less the frame's
+    // top and bottom, which the platform decides: 2 pixels on every side on
+    // the offscreen test platform, a title bar and borders on Windows).
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("room");
     QTest::addColumn<int>("height");
 
-    // The test platform frames a window with 2 pixels on every side.
-    QTest::newRow("room to spare") << QRect(0, 0, 1366, 768) << 743;
-    QTest::newRow("room for the frame exactly") << QRect(0, 0, 1366, 747) << 743;
-    QTest::newRow("one pixel short") << QRect(0, 0, 1366, 746) << 742;
-    QTest::newRow("a top bar of 32 pixels") << QRect(0, 32, 1366, 736) << 732;
-    QTest::newRow("a bottom panel of 44 pixels") << QRect(0, 0, 1366, 724) << 720;
-    QTest::newRow("no room at all: the strip and a few options") << QRect(0, 0, 1024, 200) << 248;
+    QTest::newRow("room to spare") << 0 << 1366 << 764 << 743;
+    QTest::newRow("room for the frame exactly") << 0 << 1366 << 743 << 743;
+    QTest::newRow("one pixel short") << 0 << 1366 << 742 << 742;
+    QTest::newRow("a top bar of 32 pixels") << 32 << 1366 << 732 << 732;
+    QTest::newRow("a bottom panel of 44 pixels") << 0 << 1366 << 720 << 720;
+    QTest::newRow("no room at all: the strip and a few options") << 0 << 1024 << 196 << 248;
 }
 
 void TestSettings::theOptionsScrollOnlyWhereTheAreaIsTooShort()
 {
-    QFETCH(QRect, area);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, room);
     QFETCH(int, height);
     Fixture designed;
     const QMap<QString, QRect> design = placesOf(designed.window);
     const QStringList tabOrder = tabOrderOf(designed.window);
+    // The frame a settings window gets on this platform.
+    designed.show();
+    const QMargins frame = designed.window.windowHandle()->frameMargins();
 
     Program p;
-    p.fakes.screen.available = area;
+    p.fakes.screen.available = QRect(0, top, width, room + frame.top() + frame.bottom());
     QVERIFY(p.start());
     p.parametry.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.parametry));

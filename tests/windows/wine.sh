@@ -6,9 +6,10 @@
 # prefix (made by prefix.sh), with Wine's own messages off:
 #   wine.sh PROGRAM.exe [ARGS...]
 #
-# A test program (tst_*.exe) gets a private X server with a window manager,
-# where Wine shows its windows through Qt's own Windows platform, as on
-# Windows (Qt's offscreen platform never reports a window exposed there).
+# A test program (tst_*.exe) gets a private X server for the Wine desktop of
+# the prefix (prefix.sh ... desktop), where it shows its windows through
+# Qt's own Windows platform, framed, placed and activated as on Windows
+# (Qt's offscreen platform never reports a window exposed under Wine).
 # Its log reaches the console through a file: under Wine, QtTest sends what
 # it writes to standard output to the debugger.
 set -euo pipefail
@@ -25,17 +26,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/xserver.sh"
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-wine-test.XXXXXX")
 XVFB_PID=
-WM_PID=
 cleanup() {
     # The tests run one at a time: their Wine session ends with them.
     wineserver -k 2>/dev/null || true
-    stop_process "$WM_PID"
     stop_process "$XVFB_PID"
     rm -rf "$workdir"
 }
 trap cleanup EXIT
 start_private_xvfb 1366x768 "$workdir"
-start_window_manager openbox "$workdir"
 
 # Windows' platform; Wine does not implement the per-monitor DPI calls.
 export QT_QPA_PLATFORM=windows:dpiawareness=1

@@ -3,9 +3,11 @@
 
 # Welmora: the two commands of the README, and what they stand on.
 #   make run   install what is missing, build, start the program
-#   make test  install what is missing, build, run every test headless
+#   make test  install what is missing, build, run every test headless:
+#              the Linux build's, then the Windows build's under Wine
 # and besides: make bench (benchmarks), make package (the .deb), make soak
-# and make test-sanitize (the sanitizer build, below).
+# and make test-sanitize (the sanitizer build, below), make windows (the
+# Windows program, its installer and .zip) and make windows-test.
 #
 # Every Debian package the project needs is listed here and nowhere else.
 
@@ -32,10 +34,11 @@ TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
 # lintian checks it, man renders its manual pages) and the icons rendered
 # from the logo (packaging/render_icons.sh).
 PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin lintian man-db
-PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
 # The Windows build: the cross compiler (posix threads), ninja for the Qt
-# build, Wine to run what was built, nsis for the installer.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build wine wine64 nsis dpkg-dev sox xvfb xauth xdotool x11-utils
+# build, apt's source verbs' unpacker, Wine to run what was built, nsis for
+# the installer.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build dpkg-dev wine wine64 nsis
+PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES)
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -50,8 +53,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 run: build
 	./$(BUILD_DIR)/welmora
 
-test: build
+# Every test: the Linux build's, then the Windows build's under Wine.
+test: build windows
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd $(WINDOWS_DIR) && ctest --output-on-failure
 
 # The soak under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
 # of its own: `make soak` plays 200 000 random actions, `make soak-short`
@@ -122,7 +127,7 @@ deps:
 	$(call install_missing,$(PACKAGES))
 
 windows-deps:
-	$(call install_missing,$(BUILD_PACKAGES) $(WINDOWS_PACKAGES))
+	$(call install_missing,$(BUILD_PACKAGES) $(WINDOWS_PACKAGES) $(TEST_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)

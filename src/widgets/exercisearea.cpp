@@ -15,20 +15,21 @@ ExerciseArea::ExerciseArea(QWidget *parent)
 
 void ExerciseArea::setUpperLine(const QRect &line)
 {
-    if (m_upperLine == line)
-        return;
-    update(m_upperLine);
-    m_upperLine = line;
-    update(m_upperLine);
+    moveLine(m_upperLine, line);
 }
 
 void ExerciseArea::setLowerLine(const QRect &line)
 {
-    if (m_lowerLine == line)
+    moveLine(m_lowerLine, line);
+}
+
+void ExerciseArea::moveLine(QRect &line, const QRect &to)
+{
+    if (line == to)
         return;
-    update(m_lowerLine);
-    m_lowerLine = line;
-    update(m_lowerLine);
+    update(line);
+    line = to;
+    update(line);
 }
 
 void ExerciseArea::paintEvent(QPaintEvent *event)

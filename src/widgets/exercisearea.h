@@ -29,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Repaints where the line was and where it goes.
+    void moveLine(QRect &line, const QRect &to);
+
     QRect m_upperLine;
     QRect m_lowerLine;
 };

@@ -145,11 +145,13 @@ qt-windows: windows-deps
 
 windows: qt-windows
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=$(QT_WINDOWS)/lib/cmake/Qt6/qt.toolchain.cmake
+	  -DCMAKE_TOOLCHAIN_FILE=$(QT_WINDOWS)/lib/cmake/Qt6/qt.toolchain.cmake \
+	  -DWELMORA_SOUNDCHECK=$(abspath $(BUILD_DIR))/tests/sound/soundcheck
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
-# The Windows build's tests, under Wine.
-windows-test: windows
+# The Windows build's tests, under Wine. The sound test reads its recording
+# with a tool of the Linux build.
+windows-test: build windows
 	cd $(WINDOWS_DIR) && ctest --output-on-failure
 
 clean:

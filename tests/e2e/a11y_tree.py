@@ -16,14 +16,14 @@ The blocks are found and dragged by what the tree says of them: their names
 give their numbers and their extents say where to grab them.
 """
 
-import ctypes
-import ctypes.util
 import re
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+from xinput import FakeInput, sleep_until
 
 MAIN_TITLE = "WelmoraPlus"
 SETTINGS_TITLE = "Welmora - ustawienia programu"
@@ -376,50 +376,6 @@ def about_check(app, main):
 #   (the sum's last digit), each taken just before the release or key reached
 #   the X server.
 
-def wall_ms():
-    """The clock that the sound tests' recorder and requests are read on."""
-    return int(time.time() * 1000)
-
-
-class FakeInput:
-    """Keys and buttons through the XTest extension on one open connection:
-    the moment an event reaches the X server is then known to within a
-    round trip, where starting xdotool would add its own 10 to 20 ms."""
-
-    def __init__(self):
-        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XStringToKeysym.restype = ctypes.c_ulong
-        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.display = self.x11.XOpenDisplay(None)
-        if not self.display:
-            raise SystemExit("cannot open the X display for XTest")
-
-    def _sent(self, fake, *args):
-        """Sends one event and waits until the server has handled it;
-        returns the wall-clock time just before it was sent."""
-        at = wall_ms()
-        fake(self.display, *args, 0)
-        self.x11.XSync(self.display, 0)
-        return at
-
-    def key(self, name):
-        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
-        at = self._sent(self.xtst.XTestFakeKeyEvent, code, 1)
-        self._sent(self.xtst.XTestFakeKeyEvent, code, 0)
-        return at
-
-    def release(self, button=1):
-        return self._sent(self.xtst.XTestFakeButtonEvent, button, 0)
-
-
 def timed_drag(node, dx, dy, fake):
     """As drag, with the button let go by a command of its own once the block
     is seen at its new place, as a child lets go: returns the wall-clock time
@@ -430,10 +386,6 @@ def timed_drag(node, dx, dy, fake):
             "mousemove", gx + dx // 2, gy + dy // 2, "mousemove", gx + dx, gy + dy)
     wait_for("the dragged block at its new place", lambda: tuple(extents(node))[:2] == (x + dx, y + dy))
     return fake.release()
-
-
-def sleep_until(ms):
-    time.sleep(max(0, ms - wall_ms()) / 1000)
 
 
 def play_exercise(main, fake):

@@ -9,6 +9,10 @@
 #    "Programs and Features";
 #  - the installed program shows "WelmoraPlus" at its size, its frame
 #    centred at the top of the work area;
+#  - "Ustawienia" opens the settings window by a real click, and its OK
+#    closes it;
+#  - an exercise is played with real drags and a typed sum
+#    (play_by_sight.py);
 #  - closing its window ends it with exit code 0;
 #  - the uninstaller (/S) leaves nothing behind.
 #
@@ -16,6 +20,7 @@
 set -euo pipefail
 
 readonly TITLE=WelmoraPlus
+readonly SETTINGS_TITLE='  Welmora - ustawienia programu'
 readonly CLIENT_W=1155 CLIENT_H=699   # at 1366 x 768
 readonly KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Welmora'
 
@@ -88,6 +93,18 @@ slack=5
 echo "window ${w}x${h}, openbox's frame at $fx,$fy (extents $(cardinals "$id" _NET_FRAME_EXTENTS)), work area $ax,$ay ${aw}x${ah}"
 import -window root "$PWD/e2e_windows_installed.png" 2>/dev/null || true
 
+echo "opening the settings window"
+click_in "$id" 40 9 # "Ustawienia", the menu's first entry
+settings=$(find_window "$SETTINGS_TITLE" 10000) || fail "'Ustawienia' did not open the settings window"
+sleep 0.5
+import -window root "$PWD/e2e_windows_settings.png" 2>/dev/null || true
+click_in "$settings" 93 683 # OK
+window_gone "$settings" 5000 || fail "OK did not close the settings window"
+
+echo "playing an exercise"
+/usr/bin/python3 "$here/play_by_sight.py" "$id" "$here/../../src/exercise/u_operacje.ui" 1 \
+    || fail "the exercise could not be played"
+
 echo "closing the window"
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
@@ -104,4 +121,5 @@ wineserver -w
 if wine reg query "$KEY" >/dev/null 2>&1; then
     fail "the uninstall entry is left behind"
 fi
-echo "PASS: installed, started, closed with exit code 0, uninstalled without a trace"
+echo "PASS: installed, started, settings opened and closed, an exercise played," \
+    "closed with exit code 0, uninstalled without a trace"

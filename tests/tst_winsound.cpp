@@ -35,11 +35,13 @@ struct Recorder
                 beeps.push_back(type);
                 return true;
             },
+            [this] { ++waveOutputLoads; },
         };
     }
 
     std::vector<Call> plays;
     std::vector<unsigned> beeps;
+    int waveOutputLoads = 0;
 };
 
 } // namespace
@@ -55,6 +57,7 @@ private slots:
     void filesPlayByTheirNativePath();
     void theBeepIsTheDefaultMessageBeep();
     void theFanfareIsTadaInTheSystemsMediaFolder();
+    void preparingLoadsTheWaveOutputAndSoundsNothing();
 };
 
 void TestWinSound::clipsPlayFromTheProgramsImage_data()
@@ -123,6 +126,17 @@ void TestWinSound::theFanfareIsTadaInTheSystemsMediaFolder()
     const QString path = fanfarePath();
     qputenv("SystemRoot", saved);
     QCOMPARE(path, QStringLiteral("D:\\WINNT\\Media\\tada.wav"));
+}
+
+void TestWinSound::preparingLoadsTheWaveOutputAndSoundsNothing()
+{
+    Recorder calls;
+    WinSoundOutput output(calls.api());
+    QCOMPARE(calls.waveOutputLoads, 0);
+    output.prepare();
+    QCOMPARE(calls.waveOutputLoads, 1);
+    QVERIFY(calls.plays.empty());
+    QVERIFY(calls.beeps.empty());
 }
 
 QTEST_MAIN(TestWinSound)

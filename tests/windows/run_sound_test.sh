@@ -100,7 +100,7 @@ app_pid=
 (( EXIT_CODE == 0 )) || fail "exit code $EXIT_CODE"
 
 # The fanfare, 866 ms after each sum.
-awk -v file="$fanfare" '$1 == "sum" { print "program fanfare", $2 + 866, file }' \
+awk -v file="$fanfare" '$1 == "sum" { printf "program fanfare %.0f %s\n", $2 + 866, file }' \
     "$workdir/driver.out" >>"$events"
 if ! "$check" "$recording" "$start" "$events"; then
     cp "$recording" "$PWD/$name.raw"

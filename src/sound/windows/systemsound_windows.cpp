@@ -7,7 +7,10 @@
 
 SystemSound systemSound()
 {
-    // winmm is part of every Windows and linked into the program: nothing
-    // is left to load.
-    return { std::make_unique<WinSoundOutput>(), {} };
+    // winmm is part of every Windows and linked into the program. Its wave
+    // output is loaded once the first exercise is on the screen: the first
+    // sound would otherwise wait for it (some 50 ms more than the next ones).
+    auto output = std::make_unique<WinSoundOutput>();
+    WinSoundOutput *wave = output.get();
+    return { std::move(output), [wave] { wave->prepare(); } };
 }

@@ -16,6 +16,7 @@ WinSoundOutput::Api WinSoundOutput::systemApi()
             return PlaySoundW(sound ? static_cast<LPCWSTR>(sound) : file, nullptr, flags) != FALSE;
         },
         [](unsigned type) { return MessageBeep(type) != FALSE; },
+        [] { waveOutGetNumDevs(); },
     };
 }
 
@@ -46,4 +47,10 @@ void WinSoundOutput::playFile(const QString &path)
 void WinSoundOutput::beep()
 {
     m_api.messageBeep(0);
+}
+
+void WinSoundOutput::prepare()
+{
+    if (m_api.loadWaveOutput)
+        m_api.loadWaveOutput();
 }

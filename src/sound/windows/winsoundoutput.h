@@ -16,13 +16,16 @@
 class WinSoundOutput : public SoundOutput
 {
 public:
-    // The two calls, so that a test can see what is asked of the system.
+    // The system's calls, so that a test can see what is asked of it.
     struct Api
     {
         std::function<bool(const void *sound, const wchar_t *file, unsigned flags)> playSound;
         std::function<bool(unsigned type)> messageBeep;
+        // Loads the system's wave output, which the first sound would
+        // otherwise wait for.
+        std::function<void()> loadWaveOutput;
     };
-    // PlaySoundW and MessageBeep of winmm and user32.
+    // PlaySoundW, MessageBeep and waveOutGetNumDevs of winmm and user32.
     static Api systemApi();
 
     explicit WinSoundOutput(Api api = systemApi());
@@ -30,6 +33,10 @@ public:
     void playClip(const QString &name) override;
     void playFile(const QString &path) override;
     void beep() override;
+
+    // Readies the wave output ahead of the first sound, so that the first
+    // reward is as prompt as the next ones. Nothing is heard.
+    void prepare();
 
 private:
     Api m_api;

@@ -10,7 +10,6 @@
 #include "widgets/arrowpanel.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
@@ -42,12 +41,7 @@ struct ShapeGroupShown
 {
     bool show()
     {
-        // From the running program's menu, as a user opens it.
-        if (!p.start() || !QTest::qWaitForWindowActive(&p.operacje))
-            return false;
-        p.ui().MenuItem1->trigger();
-        // Active for the widgets too, not only for the platform.
-        if (!QTest::qWaitFor([this] { return settings.isActiveWindow(); }))
+        if (!p.openSettingsFromMenu())
             return false;
         circle->setChecked(true);
         return true;
@@ -103,14 +97,9 @@ void TestAccessibility::tabEntersARadioGroupOnItsCheckedMember()
     QFETCH(QString, member);
     QFETCH(bool, backwards);
 
-    // From the running program's menu, as a user opens it.
     Program p;
-    QVERIFY(p.start());
-    QVERIFY(QTest::qWaitForWindowActive(&p.operacje));
+    QVERIFY(p.openSettingsFromMenu());
     TFParametry &settings = p.parametry;
-    p.ui().MenuItem1->trigger();
-    // Active for the widgets too, not only for the platform.
-    QVERIFY(QTest::qWaitFor([&settings] { return settings.isActiveWindow(); }));
     auto *checked = settings.findChild<QRadioButton *>(member);
     QVERIFY(checked && checked->group());
     // As the defaults or "Anuluj zmiany" set it: not by a click.

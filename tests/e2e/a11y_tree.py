@@ -23,7 +23,7 @@ import time
 
 import pyatspi
 
-from xinput import FakeInput, sleep_until
+from xinput import FakeInput, sleep_until, type_number
 
 MAIN_TITLE = "WelmoraPlus"
 SETTINGS_TITLE = "Welmora - ustawienia programu"
@@ -420,11 +420,7 @@ def play_exercise(main, fake):
         return False
     # The merged block's beep comes 500 ms after the snap: the sum well after it.
     sleep_until(snapped + 1500)
-    digits = str(a + b)
-    for digit in digits[:-1]:
-        fake.key(digit)
-        time.sleep(0.3)
-    typed = fake.key(digits[-1])
+    typed = type_number(fake, a + b)
     print("sum", typed, flush=True)
     arrow = named(main, "Dalej", "push button")
     if not (arrow and wait_for("the arrow enabled and focused",

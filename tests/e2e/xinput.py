@@ -54,3 +54,13 @@ class FakeInput:
 
 def sleep_until(ms):
     time.sleep(max(0, ms - wall_ms()) / 1000)
+
+
+def type_number(fake, number):
+    """Types the number's digits 300 ms apart, as a child types; returns the
+    time just before the last digit was sent."""
+    digits = str(number)
+    for digit in digits[:-1]:
+        fake.key(digit)
+        time.sleep(0.3)
+    return fake.key(digits[-1])

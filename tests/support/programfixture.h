@@ -19,6 +19,7 @@
 #include "settings/u_parametry.h"
 #include "ui_u_operacje.h"
 
+#include <QAction>
 #include <QTest>
 
 // The three windows as the program creates them, on fake services.
@@ -38,6 +39,17 @@ struct Program
     {
         operacje.show();
         return QTest::qWaitForWindowExposed(&operacje);
+    }
+
+    // Starts the program and opens "Ustawienia" from its menu, as a user
+    // does; true once the settings window is active for the widgets too,
+    // not only for the platform.
+    bool openSettingsFromMenu()
+    {
+        if (!start() || !QTest::qWaitForWindowActive(&operacje))
+            return false;
+        ui().MenuItem1->trigger();
+        return QTest::qWaitFor([this] { return parametry.isActiveWindow(); });
     }
 
     // Starts the program and replaces its first exercise by a known one.

@@ -34,7 +34,7 @@ import time
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xinput import FakeInput, sleep_until  # noqa: E402
+from xinput import FakeInput, sleep_until, type_number  # noqa: E402
 
 # Exactly, as the program truncates the exact product.
 SCALE_X, SCALE_Y = Fraction(3, 2), Fraction(23, 20)
@@ -72,19 +72,18 @@ def design(form):
     return [slots[k] for k in sorted(slots)], lines
 
 
+def geometry(window):
+    """(x, y, width, height) of the window's client area on the screen."""
+    info = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
+    values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    return tuple(int(values[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
 class Screen:
     """One picture of the window's client area."""
 
     def __init__(self, window):
-        info = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
-        values = {}
-        for line in info.splitlines():
-            key, _, value = line.strip().partition(":")
-            values[key] = value.strip()
-        self.x = int(values["Absolute upper-left X"])
-        self.y = int(values["Absolute upper-left Y"])
-        self.w = int(values["Width"])
-        self.h = int(values["Height"])
+        self.x, self.y, self.w, self.h = geometry(window)
         self.data = subprocess.run(
             ["import", "-silent", "-window", "root", "-crop", "%dx%d+%d+%d" % (self.w, self.h, self.x, self.y),
              "+repage", "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
@@ -204,7 +203,7 @@ class Player:
         """Drags the block at position (area coordinates) to target; lets go
         once it is seen there, and returns the time just before that."""
         gx, gy = self.grab_point(position, others)
-        sx, sy = self.look_origin()
+        sx, sy, _, _ = geometry(self.window)
         dx, dy = target[0] - position[0], target[1] - position[1]
         x, y = sx + gx, sy + self.top + gy
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "mousedown", "1", "sleep", "0.05",
@@ -213,11 +212,6 @@ class Player:
         self.wait_for("the dragged block at %s" % (target,),
                       lambda s: framed(s, target[0], self.top + target[1]))
         return self.fake.release()
-
-    def look_origin(self):
-        info = subprocess.run(["xwininfo", "-id", self.window], check=True, capture_output=True, text=True).stdout
-        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
-        return int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
 
     def snapped(self, screen, pair):
         """The other blocks are dimmed."""
@@ -259,11 +253,7 @@ class Player:
     def answer(self, total, snapped):
         # The merged block's beep comes 500 ms after the snap: the sum well after it.
         sleep_until(snapped + 1500)
-        digits = str(total)
-        for digit in digits[:-1]:
-            self.fake.key(digit)
-            time.sleep(0.3)
-        typed = self.fake.key(digits[-1])
+        typed = type_number(self.fake, total)
         print("sum", typed, flush=True)
         # The reward (866 ms after the sum, about a second long) ends first.
         sleep_until(typed + 3200)

@@ -23,12 +23,15 @@ RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop
 DESKTOP_PACKAGES := gnome-shell xwayland kwin-wayland kwin-x11 plasma-desktop qtwayland5
 # The sound tests run both servers of Debian's desktops: the PulseAudio
 # daemon, and PipeWire with its PulseAudio server (on a private D-Bus).
+# The screen-reader test runs Orca, speaking through speech-dispatcher's
+# dummy output.
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pulseaudio pulseaudio-utils sox \
                   pipewire pipewire-pulse wireplumber dbus-daemon \
                   desktop-file-utils appstream reuse \
                   openbox icewm weston qt6-wayland \
                   dbus at-spi2-core python3-pyatspi procps libxtst6 \
+                  orca speech-dispatcher \
                   $(DESKTOP_PACKAGES)
 # The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps;
 # lintian checks it, man renders its manual pages) and the icons rendered

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -72,6 +73,10 @@ private slots:
     void returnOnTheArrowStartsTheNextExerciseAsAClickDoes();
     void arrowKeysLeaveTheFocusOnTheArrow_data();
     void arrowKeysLeaveTheFocusOnTheArrow();
+
+    void f10AndAltEnterTheMenuBarAndLeaveIt_data();
+    void f10AndAltEnterTheMenuBarAndLeaveIt();
+    void theEntrySelectedByTheKeyboardIsHighlighted();
 
     void internalsStayOutOfTheTree();
     void blocksAreNamedByNumberAndState();
@@ -243,6 +248,86 @@ void TestAccessibility::arrowKeysLeaveTheFocusOnTheArrow()
     QVERIFY(!before->hasFocus() && !after->hasFocus());
 }
 
+void TestAccessibility::f10AndAltEnterTheMenuBarAndLeaveIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("F10") << int(Qt::Key_F10);
+    QTest::newRow("Alt") << int(Qt::Key_Alt);
+}
+
+void TestAccessibility::f10AndAltEnterTheMenuBarAndLeaveIt()
+{
+    QFETCH(int, key);
+    Program p;
+    QVERIFY(p.start());
+    QVERIFY(QTest::qWaitForWindowActive(&p.operacje));
+    QMenuBar *bar = p.ui().MainMenu1;
+    QWidget *before = QApplication::focusWidget();
+    QVERIFY(before);
+
+    // Alt alone enters the bar when it is let go, as on every desktop.
+    const auto press = [&p, key] {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &p.operacje;
+        if (key == Qt::Key_Alt) {
+            QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(target, Qt::Key_Alt);
+        } else {
+            QTest::keyClick(target, Qt::Key(key));
+        }
+    };
+    press();
+    QTRY_VERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), p.ui().MenuItem1);
+    // Right passes the disabled spacer.
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), p.ui().MenuItem3);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(bar->activeAction(), p.ui().MenuItem1);
+
+    // The same key leaves it, and the focus goes back.
+    press();
+    QTRY_VERIFY(!bar->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), before);
+
+    // Return on an entry opens its window.
+    press();
+    QTRY_VERIFY(bar->hasFocus());
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTRY_VERIFY(p.parametry.isVisible());
+    p.parametry.close();
+}
+
+void TestAccessibility::theEntrySelectedByTheKeyboardIsHighlighted()
+{
+    Program p;
+    QVERIFY(p.start());
+    QVERIFY(QTest::qWaitForWindowActive(&p.operacje));
+    QMenuBar *bar = p.ui().MainMenu1;
+    const QRect entry = bar->actionGeometry(p.ui().MenuItem1);
+    const QColor highlight = bar->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto highlighted = [&] {
+        const QImage image = bar->grab(entry).toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == highlight;
+        }
+        // Most of the entry, its text aside.
+        return count > image.width() * image.height() / 2;
+    };
+    QVERIFY(!highlighted());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(bar->hasFocus());
+    QVERIFY(highlighted());
+    // Announced to assistive technology as the entry it is.
+    QAccessibleInterface *item = accessible(bar)->child(0);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QVERIFY(item->state().hotTracked);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(!bar->hasFocus());
+    QVERIFY(!highlighted());
+}
+
 void TestAccessibility::internalsStayOutOfTheTree()
 {
     Program p;
@@ -278,8 +363,10 @@ void TestAccessibility::blocksAreNamedByNumberAndState()
     QCOMPARE(names, expected);
     QCOMPARE(first->child(1)->role(), QAccessible::Graphic);
 
-    QVERIFY(p.snap());
+    p.dragTo(p.block(1), QPoint(100, p.lineTop() + 60));
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Klocek: 3, w polu działania"));
+    QVERIFY(p.snap());
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Klocek: 3, w polu działania, połączony"));
     QAccessibleInterface *other = accessible(p.block(3));
     QCOMPARE(other->text(QAccessible::Name), QStringLiteral("Klocek: 1, przyciemniony"));
     QVERIFY(other->state().disabled);

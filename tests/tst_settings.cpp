@@ -193,7 +193,7 @@ private slots:
     void controlsHaveTheirCaptionsAndPlaces();
     void windowIsASlimToolWindowWithoutTitleBarButtons();
     void okHasTheFocusWhenFirstShown();
-    void theFocusChainFollowsTheDesignedOrder();
+    void theFocusChainFollowsTheScreen();
     void tabSkipsTheDisabledCountBoxes();
 
     void plusAndMinusKeepTheLimitsAndTheRule_data();
@@ -597,22 +597,24 @@ void TestSettings::okHasTheFocusWhenFirstShown()
     QCOMPARE(QApplication::focusWidget(), f.control("BOK"));
 }
 
-void TestSettings::theFocusChainFollowsTheDesignedOrder()
+void TestSettings::theFocusChainFollowsTheScreen()
 {
     Fixture f;
 
-    // The members of each group box come where their box stands. Tab itself
+    // As the window is read: top to bottom, and left to right in a row;
+    // the members of each group box where their box stands. Tab itself
     // enters a radio group once and the arrow keys move within it, as Qt
     // does everywhere.
     const QStringList expected = {
-        "EPoziom", "BOK", "BPlus", "BMinus", "CBNoRepeat", "CBShowCyfry",
+        "BMinus", "EPoziom", "BPlus", "BMinus1", "ENPLiczba", "BPlus1",
+        "CBWpiszSam", "CBSprJeszRaz", "CBShowCyfry", "CBRedWynik", "CBNoRepeat",
         "RBLinia", "RBDomino", "RBLosowo",
-        "RBSquare", "RBDiamond", "RBCircle", "RBTriangle", "RBRandomShape",
-        "RBGreen", "RBRed", "RBBlack", "RBRandomColor", "BDomyslne", "BAnuluj",
-        "ENPLiczba", "BPlus1", "BMinus1", "RBOkrzyk", "RBoklaski", "RBNoAward", "RBDobrzeBrawo",
-        "CBZero", "RBAddOperAnd", "RBAddOperPlus", "RBAddOperDodac",
-        "RBEqOperIs", "RBEqOperEq", "RBEqOperRownaSie",
-        "CBSoundEffect", "CBWpiszSam", "CBSprJeszRaz", "CBRedWynik",
+        "RBCircle", "RBSquare", "RBDiamond", "RBTriangle", "RBRandomShape",
+        "RBBlack", "RBGreen", "RBRed", "RBRandomColor",
+        "RBOkrzyk", "RBoklaski", "RBDobrzeBrawo", "RBNoAward", "CBZero", "CBSoundEffect",
+        "RBAddOperPlus", "RBAddOperAnd", "RBAddOperDodac",
+        "RBEqOperEq", "RBEqOperIs", "RBEqOperRownaSie",
+        "BOK", "BDomyslne", "BAnuluj",
     };
     // Only a group's checked member is a tab stop; all members keep their
     // place in the chain.
@@ -625,6 +627,7 @@ void TestSettings::theFocusChainFollowsTheDesignedOrder()
             break;
     }
     QCOMPARE(chain, expected);
+
 }
 
 void TestSettings::tabSkipsTheDisabledCountBoxes()
@@ -632,22 +635,18 @@ void TestSettings::tabSkipsTheDisabledCountBoxes()
     Fixture f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.control("BPlus"));
-
-    // From the cancel button onwards the next stop is past ENPLiczba. The
-    // cancel button takes the focus once a change has enabled it.
-    click(f.control<QCheckBox>("CBShowCyfry"));
-    f.control("BAnuluj")->setFocus();
-    QCOMPARE(QApplication::focusWidget(), f.control("BAnuluj"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.control("BPlus1"));
-
-    // Past the last control the walk comes round to OK, not to EPoziom.
-    f.control("CBRedWynik")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // OK has the focus as the window first shows.
     QCOMPARE(QApplication::focusWidget(), f.control("BOK"));
+
+    // Each number's edit box between its buttons takes no focus.
+    for (const char *pair : { "BMinus|BPlus", "BMinus1|BPlus1" }) {
+        const QStringList names = QString::fromLatin1(pair).split('|');
+        f.control(names[0])->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.control(names[1]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.control(names[0]));
+    }
 }
 
 // --- the plus and minus steps and the guard --------------------------------
@@ -757,10 +756,10 @@ void TestSettings::enteringNoRepeatIsRefusedWhenTheRuleCannotHold()
     auto *noRepeat = f.control<QCheckBox>("CBNoRepeat");
 
     if (byKeyboard) {
-        // Tab from the button before it; Space turns the box on if the
+        // Tab from the box before it; Space turns the box on if the
         // focus stayed there.
-        f.control("BMinus")->setFocus();
-        QTest::keyClick(f.control("BMinus"), Qt::Key_Tab);
+        f.control("CBRedWynik")->setFocus();
+        QTest::keyClick(f.control("CBRedWynik"), Qt::Key_Tab);
         if (QApplication::focusWidget() == noRepeat)
             QTest::keyClick(noRepeat, Qt::Key_Space);
     } else {
@@ -1280,7 +1279,8 @@ QMap<QString, QRect> placesOf(const QWidget &window)
     return places;
 }
 
-// The controls that take the focus, in Tab order.
+// The controls that take the focus, in Tab order, from the first at the
+// top ("Mniej klocków"): Tab goes round, wherever the window's chain starts.
 QStringList tabOrderOf(QWidget &window)
 {
     QStringList order;
@@ -1288,6 +1288,9 @@ QStringList tabOrderOf(QWidget &window)
         if (w->focusPolicy() != Qt::NoFocus && !w->objectName().startsWith(QLatin1String("qt_")))
             order << w->objectName();
     }
+    const qsizetype top = order.indexOf(QStringLiteral("BMinus"));
+    if (top > 0)
+        order = order.mid(top) + order.first(top);
     return order;
 }
 

@@ -5,17 +5,22 @@
 
 #include "blocks/droprule.h"
 #include "blocks/exercisestate.h"
+#include "blocks/keyboardmove.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
 #include "model/u_sprawdzacz.h"
+#include "desktop/accessibility.h"
 #include "desktop/stacking.h"
 #include "model/screenscale.h"
 #include "platform/systemservices.h"
 #include "model/optionset.h"
+#include "widgets/focusmark.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 
 using O = OptionSet;
@@ -59,6 +64,11 @@ TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent)
     setLineWidth(3);
     // Blocks take the window's colour, but cover what lies below them.
     setAutoFillBackground(true);
+
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleDescription(QStringLiteral(
+        "Spacja podnosi i odkłada klocek, strzałki go przesuwają, Escape odkłada go z powrotem, "
+        "D dosuwa go do działania"));
 }
 
 TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent, BarePanel)
@@ -212,8 +222,12 @@ QString TMojPanel::accessibleText() const
     QString text = QStringLiteral("Klocek: %1").arg(Value);
     if (InProblem)
         text += QStringLiteral(", w polu działania");
+    if (InProblem && !m_handlersAttached)
+        text += QStringLiteral(", połączony");
     if (!isEnabled())
         text += QStringLiteral(", przyciemniony");
+    if (m_lifted)
+        text += QStringLiteral(", podniesiony");
     return text;
 }
 
@@ -285,6 +299,10 @@ void TMojPanel::ArrangeRandom()
 void TMojPanel::BlokujHandlery()
 {
     m_handlersAttached = false;
+    m_lifted = false;
+    setFocusPolicy(Qt::NoFocus);
+    updateAccessibleName();
+    update();
 }
 
 void TMojPanel::attachHandlers(QWidget *control)
@@ -339,6 +357,18 @@ void TMojPanel::mouseReleaseEvent(QMouseEvent *event)
 void TMojPanel::CoNaMouseDownPanel(QMouseEvent *event)
 {
     LastMouse = event->globalPosition().toPoint();
+    // A block lifted by the keyboard goes on with the mouse: its release
+    // puts it down.
+    if (m_lifted) {
+        m_lifted = false;
+        updateAccessibleName();
+        update();
+    }
+    bringToFront();
+}
+
+void TMojPanel::bringToFront()
+{
     // The other blocks go back in table order, block 1 ending above block
     // 2 and so on, but never under what is drawn on the window (the lines,
     // the texts, a paw); the pressed one comes first.
@@ -365,6 +395,128 @@ void TMojPanel::CoNaMouseMovePanel(QMouseEvent *event)
 void TMojPanel::CoNaMouseUpPanel(QMouseEvent *)
 {
     DropRule::blockDropped(*this);
+}
+
+// --- the keyboard -------------------------------------------------------------
+
+void TMojPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (hasFocus() && m_handlersAttached) {
+        QPainter painter(this);
+        FocusMark::draw(painter, *this, contentsRect(), m_lifted);
+    }
+}
+
+void TMojPanel::keyPressEvent(QKeyEvent *event)
+{
+    // A joined or dimmed block takes no keys, as it takes no mouse.
+    if (!m_handlersAttached || !isEnabled()) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key lifts, or puts down, once.
+        if (!event->isAutoRepeat()) {
+            if (m_lifted)
+                putDown();
+            else
+                liftUp();
+        }
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (!m_lifted)
+            break;
+        putBack();
+        event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!m_lifted)
+            break;
+        moveBy(KeyboardMove::step(key, event->modifiers(), m_exercise.ScaleX, m_exercise.ScaleY));
+        event->accept();
+        return;
+    default:
+        if (key == KeyboardMove::PutIntoProblemKey
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            if (!event->isAutoRepeat())
+                putIntoProblem();
+            event->accept();
+            return;
+        }
+        break;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TMojPanel::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    // Tab, a click elsewhere or the menu put a lifted block down where it
+    // stands; the window losing the focus for a while leaves it lifted.
+    if (m_lifted && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        putDown();
+    update();
+}
+
+void TMojPanel::liftUp()
+{
+    bringToFront();
+    m_liftedFrom = pos();
+    m_lifted = true;
+    updateAccessibleName();
+    update();
+    Accessibility::announce(window(), accessibleName());
+}
+
+void TMojPanel::moveBy(QPoint step)
+{
+    move(pos() + step);
+    // As a drag step does: the block with the paw takes it down.
+    if (PawShown)
+        SchowajLapke();
+}
+
+void TMojPanel::putDown()
+{
+    m_lifted = false;
+    update();
+    DropRule::blockDropped(*this);
+    announcePlace(QStringLiteral(", odłożony"));
+}
+
+void TMojPanel::announcePlace(const QString &how)
+{
+    // A snap has moved the focus on to the answer, which is read instead.
+    if (hasFocus())
+        Accessibility::announce(window(), accessibleName() + how);
+}
+
+void TMojPanel::putBack()
+{
+    if (pos() != m_liftedFrom)
+        moveBy(m_liftedFrom - pos());
+    putDown();
+}
+
+void TMojPanel::putIntoProblem()
+{
+    m_lifted = false;
+    bringToFront();
+    const QPoint place = KeyboardMove::placeInProblem(*this);
+    if (place != pos())
+        moveBy(place - pos());
+    update();
+    DropRule::blockDropped(*this);
+    announcePlace(QString());
 }
 
 void TMojPanel::hideAllPaws()

@@ -25,7 +25,13 @@ struct ExerciseState;
 //
 // To assistive technology a block is a group of its dots named by its
 // number and its state: "Klocek: 3", with ", w polu działania" once it
-// stands in the problem area and ", przyciemniony" once it is dimmed.
+// stands in the problem area, ", połączony" once it is joined to the
+// other block of the problem, ", przyciemniony" once it is dimmed and
+// ", podniesiony" while it is lifted by the keyboard.
+//
+// The keyboard reaches the blocks with Tab alone (a click gives no focus, so
+// nothing changes for the mouse), and moves them as KeyboardMove says; the
+// focused block shows the focus mark.
 class TMojPanel : public QFrame
 {
     Q_OBJECT
@@ -46,7 +52,8 @@ public:
     ShapeWidget::Kind ChooseShapeKind();
     QColor ChooseShapeColor();
 
-    // Detaches the mouse handlers of the block, its label and its dots.
+    // Detaches the mouse handlers of the block, its label and its dots; the
+    // keyboard's go with them.
     virtual void BlokujHandlery();
 
     // The paw: a slim marching tab on the right side of the first addend's
@@ -63,6 +70,9 @@ public:
     static constexpr int SnapTolerance = 14;
     static constexpr int PawWidth = 15;
     bool handlersAttached() const { return m_handlersAttached; }
+    // Lifted by the keyboard, to be moved by the arrow keys.
+    bool isLifted() const { return m_lifted; }
+    const ExerciseState &exercise() const { return m_exercise; }
 
     // Dot i, i = 1 .. 9 (null outside that range or once freed).
     TMojShape *shape(int i) const;
@@ -91,6 +101,9 @@ protected:
     TMojPanel(ExerciseState &exercise, QWidget *parent, BarePanel);
 
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -120,7 +133,20 @@ private:
 
     void hideAllPaws();
 
+    // What a press does before a drag: this block in front, the others
+    // back in table order.
+    void bringToFront();
+    void liftUp();
+    void moveBy(QPoint step);
+    void putDown();
+    void putBack();
+    void putIntoProblem();
+    // Where a block put down by the keyboard now stands, for a screen reader.
+    void announcePlace(const QString &how);
+
     bool m_handlersAttached = true;
+    bool m_lifted = false;
+    QPoint m_liftedFrom;
 
     // The drop reads and changes what the block keeps to itself.
     friend void DropRule::blockDropped(TMojPanel &block);

@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPointer>
@@ -197,10 +199,19 @@ public:
 
     QAccessibleInterface *child(int index) const override
     {
+        // Qt names the entry that the keyboard selects by its place among
+        // all of the bar's actions, kept-out ones included; the spacer is
+        // disabled and never selected, so a place beyond the entries shown
+        // is taken as such a place.
         const QList<QAction *> list = entries();
-        if (index < 0 || index >= list.size())
+        const QList<QAction *> all = menuBar()->actions();
+        QAction *action = nullptr;
+        if (index >= 0 && index < list.size())
+            action = list.at(index);
+        else if (index >= 0 && index < all.size() && !Accessibility::isKeptOut(all.at(index)))
+            action = all.at(index);
+        if (!action)
             return nullptr;
-        QAction *action = list.at(index);
         QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(action);
         if (!entry) {
             entry = new MenuEntryAccessible(menuBar(), action);
@@ -238,6 +249,33 @@ private:
     }
 };
 
+// A frame of radio buttons, for a screen reader as a plain container (the
+// client role, a filler on the accessibility bus): each
+// button is labelled by the frame (Qt's own relation), and Orca reads that
+// label as it enters the group; read as a panel besides, the frame's name
+// would be said twice.
+class RadioFrameAccessible : public QAccessibleWidget
+{
+public:
+    explicit RadioFrameAccessible(QGroupBox *frame)
+        : QAccessibleWidget(frame, QAccessible::Client)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = withoutMnemonic(static_cast<QGroupBox *>(widget())->title()).trimmed();
+        return text;
+    }
+};
+
+bool holdsRadioButtons(const QGroupBox *frame)
+{
+    return !frame->title().isEmpty() && frame->findChild<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 QAccessibleInterface *createInterface(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -247,6 +285,8 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
         return nullptr;
     if (auto *bar = qobject_cast<QMenuBar *>(widget))
         return new MenuBarAccessible(bar);
+    if (auto *frame = qobject_cast<QGroupBox *>(widget); frame && holdsRadioButtons(frame))
+        return new RadioFrameAccessible(frame);
     if (const auto role = classRole(widget->metaObject()))
         return new WidgetAccessible(widget, *role);
     return nullptr;
@@ -293,6 +333,24 @@ private:
     QButtonGroup *m_group;
 };
 
+// The notification that Accessibility::announce shows: nothing to see, a
+// name to be read.
+class Announcement : public QWidget
+{
+    Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Notification")
+
+public:
+    explicit Announcement(QWidget *window)
+        : QWidget(window)
+    {
+        setObjectName(QStringLiteral("welmoraAnnouncement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+};
+
 } // namespace
 
 namespace Accessibility {
@@ -329,4 +387,20 @@ void tabOntoCheckedMember(QButtonGroup *group)
     new CheckedMemberTabStop(group);
 }
 
+void announce(QWidget *window, const QString &text)
+{
+    if (!window || !QAccessible::isActive())
+        return;
+    auto *announcement = window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcement)
+        announcement = new Announcement(window);
+    // Shown anew, it is read anew; it stays until the next one.
+    announcement->hide();
+    announcement->setAccessibleName(text);
+    announcement->show();
+    announcement->lower();
+}
+
 } // namespace Accessibility
+
+#include "accessibility.moc"

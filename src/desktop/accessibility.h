@@ -4,6 +4,8 @@
 
 class QButtonGroup;
 class QObject;
+class QString;
+class QWidget;
 
 // What assistive technology (a screen reader, through the desktop's
 // accessibility bus) sees of the program's windows.
@@ -30,5 +32,12 @@ bool isKeptOut(const QObject *object);
 // the member that had the focus last, and at first on the first member of
 // the tab order); arrow keys still move within the group.
 void tabOntoCheckedMember(QButtonGroup *group);
+
+// Has a screen reader say `text` at once, whatever has the focus: a
+// notification that appears in `window` (nothing is drawn). For what
+// changes in place, such as a block lifted or put down: Qt 6.4 hands the
+// new name of a changed object to assistive technology in a form that Orca
+// cannot speak, so a changed name is never heard.
+void announce(QWidget *window, const QString &text);
 
 } // namespace Accessibility

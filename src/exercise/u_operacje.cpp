@@ -31,6 +31,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent)
@@ -312,6 +313,32 @@ void TFOperacje::FormShow()
     m_dzialanie->Build(blockValues(*m_exercise));
     SizeResultBox();
     setProblemText(m_dzialanie->GetText());
+    orderKeyboardFocus();
+}
+
+void TFOperacje::orderKeyboardFocus()
+{
+    // The problem first, then the blocks as they are read, row by row from
+    // the top and from the left in a row, then the answer controls and the
+    // arrow; what is hidden or dimmed is passed over.
+    QList<QWidget *> order { m_ui->LDzialanie };
+    QList<TMojPanel *> blocks;
+    for (int i = 1; i <= m_obdzielacz->BlockCount; ++i) {
+        if (TMojPanel *block = m_exercise->Blocks[i])
+            blocks << block;
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const TMojPanel *a, const TMojPanel *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    order.append(QList<QWidget *>(blocks.cbegin(), blocks.cend()));
+    order << m_ui->EWynik << m_ui->BWynik << m_ui->BKropkuj << m_ui->PDalej;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    // A screen reader says what takes the focus: the problem, as each
+    // exercise begins (Qt 6.4 has no other way to announce a text that
+    // Orca speaks). Nothing shows it on the screen.
+    m_ui->LDzialanie->setFocus(Qt::OtherFocusReason);
 }
 
 void TFOperacje::setProblemText(const QString &text)
@@ -401,6 +428,9 @@ void TFOperacje::showAnswerControl()
     m_ui->BWynik->move(left, m_ui->BWynik->y());
     if (!m_options.isOn(OptionSet::CBWpiszSam)) {
         m_ui->BWynik->show();
+        // A block snapped by the keyboard hands the focus on to the button.
+        if (qobject_cast<TMojPanel *>(focusWidget()))
+            m_ui->BWynik->setFocus(Qt::OtherFocusReason);
     } else {
         m_ui->EWynik->move(left, m_ui->EWynik->y());
         m_ui->EWynik->show();
@@ -458,8 +488,13 @@ void TFOperacje::ShowKropkuj()
     hint->move(merged->x() + merged->width() / 10, hint->y());
     m_exercise->KropkujPhase = 0;
     hint->show();
-    if (!m_options.isOn(OptionSet::CBWpiszSam))
+    if (!m_options.isOn(OptionSet::CBWpiszSam)) {
         m_ui->PDalej->setEnabled(true);
+        // The arrow takes the focus as it becomes usable, unless the child
+        // is about to press the answer button; a screen reader says so.
+        if (!m_ui->BWynik->hasFocus())
+            m_ui->PDalej->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TFOperacje::BKropkujClick()
@@ -580,6 +615,7 @@ void TFOperacje::layOutNextExercise()
     setProblemText(m_dzialanie->GetText());
     m_sprawdzacz->Clear();
     SizeResultBox();
+    orderKeyboardFocus();
     m_ui->centralwidget->setUpdatesEnabled(true);
 }
 
@@ -669,6 +705,8 @@ void TFOperacje::EWynikChange()
 void TFOperacje::BWynikClick()
 {
     setProblemText(m_ui->LDzialanie->text() + QLatin1Char(' ') + QString::number(m_dzialanie->GetSum()));
+    if (m_ui->PDalej->isEnabled())
+        m_ui->PDalej->setFocus(Qt::OtherFocusReason);
     m_ui->BWynik->hide();
     TimerPDalej->setEnabled(true);
 }

@@ -156,6 +156,8 @@ private:
     // What the next-exercise steps share: a fresh exercise under the
     // options as they stand.
     void layOutNextExercise();
+    // The keyboard's way through a new exercise, which starts on the problem.
+    void orderKeyboardFocus();
     // Keys the answer box takes: Backspace and the main keyboard's digits.
     bool EWynikKeyDown(const QKeyEvent &key) const;
 

@@ -145,6 +145,43 @@ void TFParametry::setUpAccessibility()
 {
     for (QButtonGroup *group : findChildren<QButtonGroup *>())
         Accessibility::tabOntoCheckedMember(group);
+
+    // Tab goes through the window as it is read, top to bottom and left to
+    // right; OK still has the focus when the window first shows.
+    m_ui->BOK->setFocus(Qt::OtherFocusReason);
+
+    // Each number is read with its buttons, and read again when they change
+    // it: the edit box between them takes no focus.
+    for (QLineEdit *edit : { m_ui->EPoziom, m_ui->ENPLiczba }) {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            describeCount(edit);
+            const auto [minus, plus] = countButtons(edit);
+            if (minus->hasFocus() || plus->hasFocus())
+                Accessibility::announce(this, countDescription(edit));
+        });
+        describeCount(edit);
+    }
+}
+
+std::pair<QPushButton *, QPushButton *> TFParametry::countButtons(const QLineEdit *edit) const
+{
+    if (edit == m_ui->EPoziom)
+        return { m_ui->BMinus, m_ui->BPlus };
+    return { m_ui->BMinus1, m_ui->BPlus1 };
+}
+
+QString TFParametry::countDescription(const QLineEdit *edit) const
+{
+    const QString what = edit == m_ui->EPoziom ? QStringLiteral("Liczba klocków")
+                                               : QStringLiteral("Największa pokazywana liczba");
+    return QStringLiteral("%1: %2").arg(what, edit->text());
+}
+
+void TFParametry::describeCount(const QLineEdit *edit)
+{
+    const auto [minus, plus] = countButtons(edit);
+    for (QPushButton *button : { minus, plus })
+        button->setAccessibleDescription(countDescription(edit));
 }
 
 void TFParametry::applyDesignFonts()

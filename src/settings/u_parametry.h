@@ -11,10 +11,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Messenger;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QScrollArea;
 
@@ -147,6 +149,11 @@ private:
     void placeGroupMembers();
     // Tab enters every group on its checked member.
     void setUpAccessibility();
+    // A number's two buttons, the words that read it ("Liczba klocków: 4"),
+    // and those words given to the buttons as their description.
+    std::pair<QPushButton *, QPushButton *> countButtons(const QLineEdit *edit) const;
+    QString countDescription(const QLineEdit *edit) const;
+    void describeCount(const QLineEdit *edit);
     void bindOptions();
     void adoptDesignValues();
 

@@ -3,6 +3,8 @@
 
 #include "arrowpanel.h"
 
+#include "focusmark.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -14,7 +16,7 @@ ArrowPanel::ArrowPanel(QWidget *parent)
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ArrowPanel::setColor(const QColor &color)
@@ -47,6 +49,20 @@ void ArrowPanel::paintEvent(QPaintEvent *)
     const QRect inside = rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
     const int alignment = QStyle::visualAlignment(layoutDirection(), Qt::AlignCenter);
     style()->drawItemText(&painter, inside, alignment, frame.palette, isEnabled(), text(), foregroundRole());
+    if (hasFocus() && FocusMark::keyboardInUse(*this))
+        FocusMark::draw(painter, *this, inside);
+}
+
+void ArrowPanel::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void ArrowPanel::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 void ArrowPanel::keyPressEvent(QKeyEvent *event)

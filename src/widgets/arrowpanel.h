@@ -9,7 +9,8 @@
 // A button that looks like a raised panel with a centred caption, like the
 // arrow that leads to the next exercise. Its colour is either the default
 // of the style (an invalid QColor) or a colour of its own. It shows no
-// pressed state and no focus frame, and takes the focus only when clicked.
+// pressed state; it shows the focus mark when it has the focus and the
+// keyboard is in use in its window.
 //
 // Besides the mouse and Space, Return and Enter press it when it has the
 // focus; a held key presses once.
@@ -30,6 +31,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QColor m_color;

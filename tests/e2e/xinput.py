@@ -48,6 +48,14 @@ class FakeInput:
         self._sent(self.xtst.XTestFakeKeyEvent, code, 0)
         return at
 
+    def key_with(self, modifier, name):
+        """The key `name` pressed while `modifier` (a key name) is held."""
+        held = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(modifier.encode()))
+        self._sent(self.xtst.XTestFakeKeyEvent, held, 1)
+        at = self.key(name)
+        self._sent(self.xtst.XTestFakeKeyEvent, held, 0)
+        return at
+
     def release(self, button=1):
         return self._sent(self.xtst.XTestFakeButtonEvent, button, 0)
 

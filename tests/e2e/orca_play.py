@@ -1,0 +1,357 @@
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the program with the keyboard alone, as a blind user with Orca
+does, and checks what Orca speaks: run by run_orca_test.sh, which starts
+Orca, the program and everything they need.
+
+usage: orca_play.py ORCA_DEBUG_LOG APP_PID
+
+What the user hears is what Orca's debug log lists as SPEECH OUTPUT; the
+keys go in through XTest. The driver learns the problem and the blocks'
+numbers from that speech only. It reads the blocks' places from the
+accessibility tree in one place: to count the arrow-key presses that carry
+a block next to another.
+
+  1. The problem is spoken as the program starts.
+  2. An exercise with D: Tab to each block (each is spoken "Klocek: N"),
+     D on the first addend's block and on the second's; the snap moves the
+     focus to the answer box, which is spoken; the sum typed, the arrow is
+     spoken as it takes the focus; Return on it, and the next problem is
+     spoken.
+  3. An exercise with Space and the arrow keys: the second block is lifted
+     (spoken "podniesiony"), carried next to the first and put down.
+  4. The menu bar with F10, Left and Right; "Ustawienia" opened with
+     Return; the settings window's Tab order, each number spoken with its
+     buttons and again when "+" changes it, each group's name said once; OK.
+
+Leaves the transcript in e2e_orca_speech.txt and a screenshot of a
+focused block in e2e_orca_focus.png, in the working folder.
+"""
+
+import json
+import re
+import subprocess
+import sys
+import time
+
+from xinput import FakeInput
+
+# "12:00:00.000000 - SPEECH OUTPUT: 'the words'{'established': False}"
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?:\s*\{.*\})?\s*$")
+PROBLEM = re.compile(r"^(\d+) (.+?) (\d+) (.+?) label\.$")
+BLOCK = re.compile(r"^Klocek: (\d+)(.*) panel\.$")
+
+# The settings window as Tab goes round it from OK, the way it stands on
+# the screen: what Orca says of each control (a group of radio buttons is
+# entered on its checked member, with the default options).
+SETTINGS_ORDER = [
+    "Wartości domyśne", "Mniej klocków", "Więcej klocków", "Mniejsza liczba", "Większa liczba",
+    "Wynik musi być wpisany ręcznie", "Spróbuj jeszcze raz!", "Pokaż podpowiedzi na klawiszach",
+    "Poprawny wynik zaznacz czerwonym kolorem", "Wszystkie cyfry mają być różne",
+    "Sposób ułożenia kształtów", "Kształty", "Kolor", "Nagroda", "Pytania mogą zawierać liczbę 0",
+    "z efektem dźwiękowym", "Operator dodawania w postaci", "Operator równości w postaci", "OK",
+]
+GROUPS = ["Sposób ułożenia kształtów", "Kształty", "Kolor", "Nagroda",
+          "Operator dodawania w postaci", "Operator równości w postaci"]
+NUMBERS = {"Mniej klocków": "Liczba klocków: 4", "Więcej klocków": "Liczba klocków: 4",
+           "Mniejsza liczba": "Największa pokazywana liczba: 6",
+           "Większa liczba": "Największa pokazywana liczba: 6"}
+
+
+class Failure(Exception):
+    pass
+
+
+class Orca:
+    """What Orca has spoken, read from its debug log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.lines = []
+        self.seen = 0
+
+    def _read(self):
+        try:
+            with open(self.path, errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return
+        self.lines = [m.groups() for m in map(SPEECH.match, text.splitlines()) if m]
+        self.keys_heard = text.count("KEYBOARD_EVENT")
+
+    def mark(self):
+        """Forgets what was spoken so far: later waits look after it."""
+        self._read()
+        self.seen = len(self.lines)
+
+    def since_mark(self):
+        self._read()
+        return [said for _, said in self.lines[self.seen:]]
+
+    def wait_for(self, pattern, timeout=10, what=None):
+        """The first utterance after the mark matching `pattern` (a regex),
+        as a match; the mark moves past it."""
+        regex = re.compile(pattern)
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self._read()
+            for i in range(self.seen, len(self.lines)):
+                found = regex.search(self.lines[i][1])
+                if found:
+                    self.seen = i + 1
+                    return found
+            time.sleep(0.05)
+        raise Failure("Orca did not say %s within %d s; it said: %s"
+                      % (what or repr(pattern), timeout, self.since_mark()[-12:]))
+
+    def settle(self, quiet=0.6):
+        """Waits until Orca has said nothing new for `quiet` seconds."""
+        count = -1
+        while True:
+            self._read()
+            if len(self.lines) == count:
+                return
+            count = len(self.lines)
+            time.sleep(quiet)
+
+    def transcript(self):
+        self._read()
+        return ["%s  %s" % line for line in self.lines]
+
+
+# Reads the places of the blocks from the accessibility tree, in a process
+# of its own that ends at once: a client that stays on the bus without
+# answering it stalls Orca whenever Orca asks every client something.
+EXTENTS = r"""
+import json, sys, pyatspi
+pid = int(sys.argv[1])
+found = {}
+def walk(node):
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() == pyatspi.ROLE_PANEL and child.name.startswith("Klocek: "):
+            e = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            found.setdefault(child.name, []).append((e.x, e.y, e.width, e.height))
+        walk(child)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == pid:
+        walk(app)
+print(json.dumps(found))
+"""
+
+
+def block_extents(pid):
+    """The blocks' places on the screen (x, y, width, height) by their
+    accessible names."""
+    out = subprocess.run(["/usr/bin/python3", "-c", EXTENTS, str(pid)], check=True,
+                         capture_output=True, text=True, timeout=30).stdout
+    return json.loads(out)
+
+
+class Player:
+    def __init__(self, orca, pid):
+        self.orca = orca
+        self.pid = pid
+        self.fake = FakeInput()
+        self.problem = None
+
+    def key(self, name):
+        self.fake.key(name)
+
+    def heard_problem(self, timeout=15):
+        found = self.orca.wait_for(PROBLEM.pattern, timeout, "the problem")
+        self.problem = (int(found.group(1)), int(found.group(3)), found.group(0))
+        print("problem spoken: %r" % found.group(0))
+        return self.problem
+
+    def tab_to_block(self, value, skip_in_area=True):
+        """Tabs until Orca reads a block showing `value` (outside the
+        problem area); every focused block must be read by its name."""
+        for _ in range(40):
+            self.orca.mark()
+            self.key("Tab")
+            said = self.orca.wait_for(r"^(Klocek: \d+.* panel\.|.* label\.|.* entry\.|.* push button\.)$",
+                                      what="the focused control after Tab").group(0)
+            block = BLOCK.match(said)
+            if not block:
+                continue
+            if int(block.group(1)) == value and not (skip_in_area and "w polu" in block.group(2)):
+                return said
+        raise Failure("no block showing %d was reached with Tab" % value)
+
+    def answer(self, first, second):
+        """The snap has moved the focus to the answer box; the sum typed,
+        the arrow takes the focus; Return on it starts the next exercise."""
+        self.orca.wait_for(r"Wynik", what="the answer box")
+        self.orca.settle()
+        self.orca.mark()
+        for digit in str(first + second):
+            self.key(digit)
+            time.sleep(0.3)
+        self.orca.wait_for(r"^Dalej push button", what="the arrow, usable")
+        self.orca.settle()
+        self.orca.mark()
+        self.key("Return")
+        return self.heard_problem()
+
+    def play_with_shortcut(self):
+        first, second, _ = self.problem
+        said = self.tab_to_block(first)
+        print("focused: %r" % said)
+        time.sleep(0.5)
+        subprocess.run(["import", "-window", "root", "e2e_orca_focus.png"], check=True)
+        self.orca.mark()
+        self.key("d")
+        self.orca.wait_for(r"Klocek: %d, w polu działania" % first, what="the block put into the area")
+        said = self.tab_to_block(second)
+        print("focused: %r" % said)
+        self.orca.mark()
+        self.key("d")
+        return self.answer(first, second)
+
+    def play_by_carrying(self):
+        first, second, _ = self.problem
+        self.tab_to_block(first)
+        self.orca.mark()
+        self.key("d")
+        self.orca.wait_for(r"Klocek: %d, w polu działania" % first, what="the block put into the area")
+        self.tab_to_block(second)
+        self.orca.mark()
+        self.key("space")
+        self.orca.wait_for(r"Klocek: %d, podniesiony" % second, what="the block lifted")
+
+        places = block_extents(self.pid)
+        anchor = places["Klocek: %d, w polu działania" % first][0]
+        lifted = places["Klocek: %d, podniesiony" % second][0]
+        # One step to learn its size, then as many as bring the block's
+        # left edge to the first one's right edge, give or take half a step.
+        self.key("Right")
+        time.sleep(0.3)
+        moved = block_extents(self.pid)["Klocek: %d, podniesiony" % second][0]
+        step_x = moved[0] - lifted[0]
+        self.key("Down")
+        time.sleep(0.3)
+        moved = block_extents(self.pid)["Klocek: %d, podniesiony" % second][0]
+        step_y = moved[1] - lifted[1]
+        if step_x <= 0 or step_y <= 0:
+            raise Failure("the arrow keys did not move the lifted block")
+        dx = anchor[0] + anchor[2] + 1 - moved[0]
+        dy = anchor[1] - moved[1]
+        for _ in range(abs(round(dx / step_x))):
+            self.key("Right" if dx > 0 else "Left")
+        for _ in range(abs(round(dy / step_y))):
+            self.key("Down" if dy > 0 else "Up")
+        time.sleep(0.3)
+        self.orca.mark()
+        self.key("space")
+        return self.answer(first, second)
+
+    def settings(self):
+        self.orca.settle()
+        self.orca.mark()
+        self.key("F10")
+        self.orca.wait_for(r"^Ustawienia\.$", what="the menu bar's first entry")
+        self.key("Right")
+        self.orca.wait_for(r"^o programie\.$", what="the second entry, after Right")
+        self.key("Left")
+        self.orca.wait_for(r"^Ustawienia\.$", what="the first entry again, after Left")
+        self.orca.settle()
+        self.orca.mark()
+        self.key("Return")
+        self.orca.wait_for(r"ustawienia programu dialog", what="the settings window")
+        self.orca.wait_for(r"^OK push button\.$", what="OK, focused as the window opens")
+
+        # From OK round to OK.
+        self.orca.settle()
+        spoken_round = []
+        for expected in SETTINGS_ORDER:
+            said = self.tab_and_listen()
+            spoken_round.append(said)
+            if expected not in said:
+                raise Failure("Tab order: expected %r next, Orca said %r" % (expected, said))
+            number = NUMBERS.get(expected)
+            if number and number not in said:
+                raise Failure("%r was not spoken with its button: %r" % (number, said))
+        print("settings window, Tab from OK round to OK, as spoken:")
+        for said in spoken_round:
+            print("   ", said)
+        all_said = " || ".join(spoken_round)
+        for group in GROUPS:
+            times = all_said.count(group)
+            if times != 1:
+                raise Failure("the group %r was said %d times: %s" % (group, times, all_said))
+
+        # "+" makes the count 5, and the new count is said; "-" takes it back.
+        for expected in ("Wartości domyśne", "Mniej klocków", "Więcej klocków"):
+            said = self.tab_and_listen()
+            if expected not in said:
+                raise Failure("expected %r, Orca said %r" % (expected, said))
+        self.orca.mark()
+        self.key("space")
+        self.orca.wait_for(r"Liczba klocków: 5", what="the new count after +")
+        said = self.tab_and_listen("shift+Tab")
+        if "Mniej klocków" not in said or "Liczba klocków: 5" not in said:
+            raise Failure("Shift+Tab from + should say the button and the count, Orca said %r" % said)
+        self.orca.mark()
+        self.key("space")
+        self.orca.wait_for(r"Liczba klocków: 4", what="the count after -")
+
+        # OK closes the window and lays out an exercise, whose problem is said.
+        for _ in range(len(SETTINGS_ORDER)):
+            if self.tab_and_listen().startswith("OK push button"):
+                break
+        else:
+            raise Failure("Tab never reached OK")
+        self.orca.mark()
+        self.key("Return")
+        self.heard_problem()
+
+    def tab_and_listen(self, keys="Tab"):
+        """Presses Tab (or the keys given) and returns all that Orca said
+        then, the key's own echo aside."""
+        self.orca.settle(0.3)
+        self.orca.mark()
+        start = self.orca.seen
+        if keys == "shift+Tab":
+            self.fake.key_with("Shift_L", "Tab")
+        else:
+            self.key(keys)
+        self.orca.wait_for(r"(push button|check box|radio button)", what="a control after %s" % keys)
+        self.orca.settle(0.4)
+        said = [line for _, line in self.orca.lines[start:]]
+        return " ".join(line for line in said if line.strip() not in ("tab", "shift", "left shift"))
+
+
+def main():
+    log, pid = sys.argv[1], int(sys.argv[2])
+    orca = Orca(log)
+    try:
+        player = Player(orca, pid)
+        player.heard_problem(timeout=30)
+        # Orca hears keys a few seconds after it starts speaking.
+        deadline = time.time() + 30
+        while True:
+            orca._read()
+            if getattr(orca, "keys_heard", 0):
+                break
+            if time.time() > deadline:
+                raise Failure("Orca hears no keys")
+            player.key("Shift_L")
+            time.sleep(0.5)
+        orca.settle()
+        player.play_with_shortcut()
+        player.play_by_carrying()
+        player.settings()
+        print("PASS [e2e_orca]: two exercises and the settings window, with the keyboard and Orca")
+        return 0
+    except Failure as failure:
+        print("FAIL [e2e_orca]: %s" % failure, file=sys.stderr)
+        return 1
+    finally:
+        with open("e2e_orca_speech.txt", "w") as out:
+            out.write("\n".join(orca.transcript()) + "\n")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

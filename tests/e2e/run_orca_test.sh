@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Welmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The program with a real screen reader, used with the keyboard alone: Orca
+# on a private Xvfb at 1366x768 under openbox, with a private D-Bus session
+# and its accessibility bus, speaking through speech-dispatcher's dummy
+# output (heard by no one) and writing what it speaks to its debug log.
+# orca_play.py presses the keys a blind child's helper would press and reads
+# that log: the exercises, the menu and the settings window.
+#
+# usage: run_orca_test.sh WELMORA_BINARY
+#   The transcript of what Orca spoke is left in e2e_orca_speech.txt, a
+#   screenshot of the focus mark on a block in e2e_orca_focus.png.
+set -euo pipefail
+
+[[ $# -eq 1 ]] || { echo "usage: $0 WELMORA_BINARY" >&2; exit 2; }
+program=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+name=e2e_orca
+program_log=$PWD/$name.log
+workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-orca.XXXXXX")
+xvfb_pid=
+wm_pid=
+bus_pid=
+launcher_pid=
+orca_pid=
+app_pid=
+
+fail() {
+    echo "FAIL [$name]: $*" >&2
+    [[ -s $program_log ]] && { echo "--- program output ---" >&2; tail -n 30 "$program_log" >&2; }
+    [[ -s $workdir/orca.out ]] && { echo "--- orca output ---" >&2; tail -n 20 "$workdir/orca.out" >&2; }
+    exit 1
+}
+# shellcheck source=xserver.sh
+source "$here/xserver.sh"
+
+cleanup() {
+    local rc=$?
+    set +e
+    stop_process "$app_pid"
+    stop_process "$orca_pid"
+    # speech-dispatcher was started by Orca, on the private session.
+    pkill -f "speech-dispatcher.*$workdir" 2>/dev/null
+    stop_tree "$launcher_pid"
+    stop_process "$wm_pid"
+    stop_process "$bus_pid"
+    stop_process "$xvfb_pid"
+    pulse_stop
+    [[ -n ${WELMORA_KEEP_WORKDIR:-} ]] || rm -rf "$workdir"
+    exit "$rc"
+}
+trap cleanup EXIT
+
+missing=$(missing_accessibility_tools) || fail "$missing is missing (make deps)"
+missing=$(missing_tool orca speech-dispatcher openbox import) || fail "$missing is missing (make deps)"
+
+start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
+xvfb_pid=$XVFB_PID
+start_window_manager openbox "$workdir" || { wm_pid=${WM_PID:-}; fail "openbox did not start"; }
+wm_pid=$WM_PID
+
+# shellcheck source=../sound/pulse.sh
+source "$here/../sound/pulse.sh"
+pulse_start pulseaudio || fail "the sound server did not start"
+
+# Everything of the session is private: home, configuration, runtime folder
+# (the sound server's, found through PULSE_SERVER, is its own).
+export HOME=$workdir/home
+export XDG_CONFIG_HOME=$workdir/config
+export XDG_DATA_HOME=$workdir/data
+export XDG_CACHE_HOME=$workdir/cache
+export XDG_RUNTIME_DIR=$workdir/run
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_session_bus "$workdir" || { bus_pid=${BUS_PID:-}; fail "the session bus did not start"; }
+bus_pid=$BUS_PID
+start_accessibility "$workdir"
+launcher_pid=$LAUNCHER_PID
+# Orca asks for the accessibility bus as it starts; it waits for ever when
+# it asks before the launcher has taken its name.
+deadline=$(( $(now_ms) + 15000 ))
+until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+    (( $(now_ms) < deadline )) || fail "the accessibility bus did not start"
+    sleep 0.1
+done
+
+# speech-dispatcher, started by Orca, speaks with its dummy module into a
+# private PulseAudio null sink that no one hears; Orca's log holds every
+# word it hands over.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "pulse"
+Timeout 600
+CONF
+
+# Orca with the settings it has out of the box, in a folder of its own,
+# its log written as it speaks; there is no braille display to look for.
+mkdir -p "$workdir/orca"
+/usr/bin/python3 "$here/orca_line_log.py" "$workdir/orca-debug.txt" --disable braille --disable braille-monitor \
+    -u "$workdir/orca" >"$workdir/orca.out" 2>&1 &
+orca_pid=$!
+# Orca is up, as on a desktop where it starts with the session, before the
+# program starts: once it has said so and gone quiet.
+started=$(now_ms)
+deadline=$(( started + 30000 ))
+until grep -q "SPEECH OUTPUT: 'Screen reader on." "$workdir/orca-debug.txt" 2>/dev/null; do
+    (( $(now_ms) < deadline )) && alive "$orca_pid" || fail "Orca did not start"
+    sleep 0.1
+done
+echo "Orca is up after $(( $(now_ms) - started )) ms"
+sleep 2
+
+"$program" >"$program_log" 2>&1 &
+app_pid=$!
+
+# The system's python: a python of its own on PATH would not know pyatspi.
+/usr/bin/python3 "$here/orca_play.py" "$workdir/orca-debug.txt" "$app_pid" \
+    || fail "the screen-reader session failed"
+alive "$app_pid" || fail "the program ended during the test"
+alive "$orca_pid" || fail "Orca ended during the test"

@@ -389,7 +389,7 @@ void tabOntoCheckedMember(QButtonGroup *group)
 
 void announce(QWidget *window, const QString &text)
 {
-    if (!window || !QAccessible::isActive())
+    if (!window)
         return;
     auto *announcement = window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcement)

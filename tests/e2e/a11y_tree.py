@@ -302,7 +302,9 @@ SETTINGS_TABLE = [
     ("push button", "OK", {"focused"}, set()),
 ]
 
-# Each radio group is a panel named by its caption that holds its buttons.
+# Each radio group is a container named by its caption that holds its
+# buttons: a filler, whose name Orca says once, as the buttons' label (a
+# panel's it would say twice, entering it and labelling its buttons).
 SETTINGS_GROUPS = {
     "Sposób ułożenia kształtów": ["Linia", "Domino", "Losowo"],
     "Kształty": ["Kółko", "Kwadrat", "Romb", "Trójkąt", "Kwadraty", "Romby", "Kółka", "Trójkąty", "Losowe"],
@@ -329,7 +331,7 @@ def settings_check(app, main):
     print(dump(settings))
     check_table(settings, SETTINGS_TABLE)
     for caption, members in SETTINGS_GROUPS.items():
-        groups = named(settings, caption, "panel")
+        groups = named(settings, caption, "filler")
         if check(len(groups) == 1, "one radio group %r" % caption):
             radios = sorted(c.name for c in children(groups[0]) if c.getRoleName() == "radio button")
             shapes = [c.name for c in children(groups[0]) if c.getRoleName() == "image"]
@@ -338,6 +340,9 @@ def settings_check(app, main):
             for radio in children(groups[0]):
                 if radio.getRoleName() == "radio button":
                     check(radio.parent == groups[0], "%r names its group as its parent" % radio.name)
+                    labels = [r.getTarget(0) for r in radio.getRelationSet()
+                              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+                    check(labels == [groups[0]], "%r is labelled by its group" % radio.name)
     unnamed = [(n.getRoleName(), n.name) for n, _ in walk(settings)
                if n.getRoleName() in ("push button", "text", "image", "radio button", "check box")
                and not n.name.strip()]

@@ -78,6 +78,7 @@ class Orca:
             return
         self.lines = [m.groups() for m in map(SPEECH.match, text.splitlines()) if m]
         self.keys_heard = text.count("KEYBOARD_EVENT")
+        self.text = text
 
     def mark(self):
         """Forgets what was spoken so far: later waits look after it."""
@@ -252,6 +253,9 @@ class Player:
         self.orca.mark()
         self.key("F10")
         self.orca.wait_for(r"^Ustawienia\.$", what="the menu bar's first entry")
+        # Orca says no role for a menu item; its log shows the one it met.
+        if "[menu item | Ustawienia]" not in self.orca.text:
+            raise Failure("the menu bar's entry is not a menu item to Orca")
         self.key("Right")
         self.orca.wait_for(r"^o programie\.$", what="the second entry, after Right")
         self.key("Left")

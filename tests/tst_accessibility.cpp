@@ -303,29 +303,33 @@ void TestAccessibility::theEntrySelectedByTheKeyboardIsHighlighted()
     QVERIFY(p.start());
     QVERIFY(QTest::qWaitForWindowActive(&p.operacje));
     QMenuBar *bar = p.ui().MainMenu1;
-    const QRect entry = bar->actionGeometry(p.ui().MenuItem1);
-    const QColor highlight = bar->palette().color(QPalette::Active, QPalette::Highlight);
-    const auto highlighted = [&] {
-        const QImage image = bar->grab(entry).toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixelColor(x, y) == highlight;
-        }
-        // Most of the entry, its text aside.
-        return count > image.width() * image.height() / 2;
-    };
-    QVERIFY(!highlighted());
+    // Each style highlights in its own way; the entry must look different
+    // while the keyboard has it, and as before once it is left.
+    const auto entry = [bar](QAction *action) { return bar->grab(bar->actionGeometry(action)).toImage(); };
+    const QImage settingsBefore = entry(p.ui().MenuItem1);
+    const QImage aboutBefore = entry(p.ui().MenuItem3);
+
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QTRY_VERIFY(bar->hasFocus());
-    QVERIFY(highlighted());
+    QVERIFY(entry(p.ui().MenuItem1) != settingsBefore);
+    QCOMPARE(entry(p.ui().MenuItem3), aboutBefore);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(entry(p.ui().MenuItem1), settingsBefore);
+    QVERIFY(entry(p.ui().MenuItem3) != aboutBefore);
     // Announced to assistive technology as the entry it is.
-    QAccessibleInterface *item = accessible(bar)->child(0);
+    QAccessibleInterface *item = accessible(bar)->child(1);
     QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("o programie"));
     QVERIFY(item->state().hotTracked);
+    // Qt tells of the selected entry by its place among all of the bar's
+    // actions, the spacer counted: that place names the same entry.
+    const int place = int(bar->actions().indexOf(p.ui().MenuItem3));
+    QCOMPARE(place, 2);
+    QCOMPARE(accessible(bar)->child(place)->object(), p.ui().MenuItem3);
+
     QTest::keyClick(bar, Qt::Key_Escape);
     QVERIFY(!bar->hasFocus());
-    QVERIFY(!highlighted());
+    QCOMPARE(entry(p.ui().MenuItem3), aboutBefore);
 }
 
 void TestAccessibility::internalsStayOutOfTheTree()

@@ -48,6 +48,15 @@ struct KeyboardProgram : Program
     // One arrow key's move: 10 designed pixels, scaled.
     QPoint step() { return QPoint(scaleLength(10, ex().ScaleX), scaleLength(10, ex().ScaleY)); }
 
+    // Lifts the block with the focus and carries it down just below the
+    // lower line, by whole steps.
+    void carryBelowTheLine(TMojPanel *block)
+    {
+        focus(block);
+        press(Qt::Key_Space);
+        pressTimes(Qt::Key_Down, (lineTop() + 1 - block->y()) / step().y() + 1);
+    }
+
     int beeps() const { return int(fakes.sound.calls.count(QStringLiteral("beep"))); }
 };
 
@@ -236,12 +245,10 @@ void TestKeyboard::aLiftedBlockIsDroppedOnlyWhenPutDown()
     KeyboardProgram p;
     QVERIFY(p.startActive({ 3, 4, 1, 5 }, 1, 2));
     TMojPanel *block = p.block(1);
-    p.focus(block);
-    p.press(Qt::Key_Space);
     // Carried below the line, it is not yet in the area: nothing is decided
     // while it moves, as nothing is during a drag.
-    const int steps = (p.lineTop() + 1 - block->y()) / p.step().y() + 1;
-    p.pressTimes(Qt::Key_Down, steps);
+    p.carryBelowTheLine(block);
+    QVERIFY(block->isLifted());
     QVERIFY(block->y() > p.lineTop());
     QVERIFY(!block->InProblem);
     QCOMPARE(p.beeps(), 0);
@@ -290,10 +297,7 @@ void TestKeyboard::tabPutsALiftedBlockDownWhereItStands()
     KeyboardProgram p;
     QVERIFY(p.startActive({ 3, 4, 1, 5 }, 1, 2));
     TMojPanel *block = p.block(3);
-    p.focus(block);
-    p.press(Qt::Key_Space);
-    const int steps = (p.lineTop() + 1 - block->y()) / p.step().y() + 1;
-    p.pressTimes(Qt::Key_Down, steps);
+    p.carryBelowTheLine(block);
     p.press(Qt::Key_Tab);
     QVERIFY(!block->hasFocus());
     QVERIFY(!block->isLifted());

@@ -151,14 +151,23 @@ void TFParametry::setUpAccessibility()
     m_ui->BOK->setFocus(Qt::OtherFocusReason);
 
     // Each number is read with its buttons, and read again when they change
-    // it: the edit box between them takes no focus.
+    // it: the edit box between them takes no focus. The focused button's
+    // description follows once the focus leaves it (Qt 6.4 hands a changed
+    // description over in a form that Orca cannot speak); the new number
+    // is announced instead.
     for (QLineEdit *edit : { m_ui->EPoziom, m_ui->ENPLiczba }) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {
             describeCount(edit);
             const auto [minus, plus] = countButtons(edit);
+            // In the exercise window below: a screen reader reads a
+            // notification with the dialog it appears in, title and all.
+            QWidget *host = parentWidget() ? parentWidget()->window() : this;
             if (minus->hasFocus() || plus->hasFocus())
-                Accessibility::announce(this, countDescription(edit));
+                Accessibility::announce(host, countDescription(edit));
         });
+        const auto [minus, plus] = countButtons(edit);
+        minus->installEventFilter(this);
+        plus->installEventFilter(this);
         describeCount(edit);
     }
 }
@@ -180,8 +189,10 @@ QString TFParametry::countDescription(const QLineEdit *edit) const
 void TFParametry::describeCount(const QLineEdit *edit)
 {
     const auto [minus, plus] = countButtons(edit);
-    for (QPushButton *button : { minus, plus })
-        button->setAccessibleDescription(countDescription(edit));
+    for (QPushButton *button : { minus, plus }) {
+        if (!button->hasFocus())
+            button->setAccessibleDescription(countDescription(edit));
+    }
 }
 
 void TFParametry::applyDesignFonts()
@@ -646,6 +657,12 @@ bool TFParametry::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == m_ui->RBOkrzyk && filterOkrzykRelease(event))
         return true;
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == m_ui->BMinus || watched == m_ui->BPlus)
+            QMetaObject::invokeMethod(this, [this] { describeCount(m_ui->EPoziom); }, Qt::QueuedConnection);
+        if (watched == m_ui->BMinus1 || watched == m_ui->BPlus1)
+            QMetaObject::invokeMethod(this, [this] { describeCount(m_ui->ENPLiczba); }, Qt::QueuedConnection);
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -81,8 +81,31 @@ void MenuBar::leave()
     update();
 }
 
+QAction *MenuBar::usableNeighbour(QAction *from, int direction) const
+{
+    const QList<QAction *> all = actions();
+    const qsizetype start = all.indexOf(from);
+    if (start < 0)
+        return nullptr;
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        QAction *action = all.at((start + direction * i + i * all.size()) % all.size());
+        if (action->isEnabled() && action->isVisible() && !action->isSeparator())
+            return action;
+    }
+    return nullptr;
+}
+
 void MenuBar::keyPressEvent(QKeyEvent *event)
 {
+    // Left and Right pass disabled entries, in every style (the Windows
+    // styles would stop on them: on the blank spacer, here).
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && activeAction()) {
+        const bool forward = (event->key() == Qt::Key_Right) != isRightToLeft();
+        if (QAction *next = usableNeighbour(activeAction(), forward ? 1 : -1))
+            setActiveAction(next);
+        event->accept();
+        return;
+    }
     if (!m_entered) {
         QMenuBar::keyPressEvent(event);
         return;

@@ -29,6 +29,9 @@ protected:
 
 private:
     void leave();
+    // The next entry that can be chosen, going `direction` (1 or -1) from
+    // `from` and round; null where there is none.
+    QAction *usableNeighbour(QAction *from, int direction) const;
 
     QPointer<QWidget> m_focusBefore;
     bool m_entered = false;

@@ -292,8 +292,12 @@ class Player:
             if expected not in said:
                 raise Failure("expected %r, Orca said %r" % (expected, said))
         self.orca.mark()
+        start = self.orca.seen
         self.key("space")
         self.orca.wait_for(r"Liczba klocków: 5", what="the new count after +")
+        said = [line for _, line in self.orca.lines[start:self.orca.seen]]
+        if any("ustawienia programu" in line for line in said):
+            raise Failure("+ made Orca read the whole window again: %r" % said)
         said = self.tab_and_listen("shift+Tab")
         if "Mniej klocków" not in said or "Liczba klocków: 5" not in said:
             raise Failure("Shift+Tab from + should say the button and the count, Orca said %r" % said)

@@ -250,10 +250,9 @@ private:
 };
 
 // A frame of radio buttons, for a screen reader as a plain container (the
-// client role, a filler on the accessibility bus): each
-// button is labelled by the frame (Qt's own relation), and Orca reads that
-// label as it enters the group; read as a panel besides, the frame's name
-// would be said twice.
+// client role, a filler on the accessibility bus). Each button is labelled
+// by the frame (Qt's own relation), and Orca reads that label as it enters
+// the group; read as a panel besides, the frame's name would be said twice.
 class RadioFrameAccessible : public QAccessibleWidget
 {
 public:

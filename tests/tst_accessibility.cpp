@@ -289,6 +289,13 @@ void TestAccessibility::f10AndAltEnterTheMenuBarAndLeaveIt()
     QTRY_VERIFY(!bar->hasFocus());
     QCOMPARE(QApplication::focusWidget(), before);
 
+    // Entered one way, F10 leaves it too.
+    press();
+    QTRY_VERIFY(bar->hasFocus());
+    QTest::keyClick(bar, Qt::Key_F10);
+    QTRY_VERIFY(!bar->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), before);
+
     // Return on an entry opens its window.
     press();
     QTRY_VERIFY(bar->hasFocus());

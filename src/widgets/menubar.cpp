@@ -50,8 +50,14 @@ MenuBar::MenuBar(QWidget *parent)
 
 void MenuBar::toggleKeyboardEntry()
 {
-    if (m_entered || hasFocus()) {
+    if (m_entered) {
         leave();
+        return;
+    }
+    if (hasFocus()) {
+        // Entered with Alt: left the way Qt leaves it, the focus going back.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QMenuBar::keyPressEvent(&escape);
         return;
     }
     QAction *first = nullptr;

@@ -464,7 +464,6 @@ void TMojPanel::focusOutEvent(QFocusEvent *event)
     // stands; the window losing the focus for a while leaves it lifted.
     if (m_lifted && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         putDown();
-    update();
 }
 
 void TMojPanel::liftUp()

@@ -53,18 +53,6 @@ void ArrowPanel::paintEvent(QPaintEvent *)
         FocusMark::draw(painter, *this, inside);
 }
 
-void ArrowPanel::focusInEvent(QFocusEvent *event)
-{
-    QAbstractButton::focusInEvent(event);
-    update();
-}
-
-void ArrowPanel::focusOutEvent(QFocusEvent *event)
-{
-    QAbstractButton::focusOutEvent(event);
-    update();
-}
-
 void ArrowPanel::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

@@ -431,8 +431,12 @@ def play_exercise(main, fake):
     if not (arrow and wait_for("the arrow enabled and focused",
                                lambda: {"sensitive", "focused"} <= states(arrow[0]))):
         return False
-    # The reward (866 ms after the sum, about a second long) ends first.
+    # The reward (866 ms after the sum, about a second long) ends first;
+    # then a quiet moment, announced, in which a sound test plays a
+    # reference of its own.
     sleep_until(typed + 3200)
+    print("quiet", int(time.time() * 1000), flush=True)
+    sleep_until(typed + 4700)
     xdotool("key", "Return")
     return bool(wait_for("a new exercise", lambda: not named(main, "Klocek: %d + %d" % (a, b))
                          and len(blocks(main)) == 4 and not named(main, "Wynik")))

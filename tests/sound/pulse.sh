@@ -94,36 +94,74 @@ recorder_stop() {
     fi
 }
 
-# The listening path's own delay, for soundcheck: each FILE, decoded, is fed
-# at once to a pacat already connected with a small latency, and its line
-# "reference KIND WALL_MS FILE" goes to EVENTS; three seconds of silence
-# stand around each. The recorder must already run.
-#   play_references EVENTS KIND FILE [KIND FILE ...]
-play_references() {
-    local events=$1 feed=$pulse_dir/reference.fifo reference_pid kind file
-    shift
+# The references: the listening path's own delay and the recording's clock,
+# for soundcheck. A pacat of the test's own, connected once with a small
+# latency, is fed each FILE, decoded, at once, and the line "reference KIND
+# WALL_MS FILE" goes to EVENTS. Tests play references at the start, again
+# at the end, and where a run is long, in its quiet moments between. The
+# recorder must already run.
+reference_pid=
+reference_open() {
+    local feed=$pulse_dir/reference.fifo
     # Opened after the recorder started, so that only this shell holds the
     # pipe's writing end and pacat sees its end.
     mkfifo "$feed"
     pacat --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 <"$feed" &
     reference_pid=$!
     exec 3>"$feed"
-    sleep 2
-    while (($# >= 2)); do
-        kind=$1 file=$2
-        shift 2
-        sox "$file" -t raw -r 44100 -e signed-integer -b 16 -c 2 "$pulse_dir/$kind.raw"
-        echo "reference $kind $(date +%s%3N) $file" >>"$events"
-        cat "$pulse_dir/$kind.raw" >&3
-        sleep 3
-    done
+}
+
+#   reference_play EVENTS KIND FILE
+reference_play() {
+    local raw=$pulse_dir/reference-$2.raw
+    [[ -f $raw ]] || sox "$3" -t raw -r 44100 -e signed-integer -b 16 -c 2 "$raw"
+    echo "reference $2 $(date +%s%3N) $3" >>"$1"
+    cat "$raw" >&3
+}
+
+reference_close() {
+    [[ -n $reference_pid ]] || return 0
     exec 3>&-
     wait "$reference_pid" || true
-    rm -f "$feed"
+    reference_pid=
+    rm -f "$pulse_dir/reference.fifo"
+}
+
+# Each FILE in turn, with three seconds of silence around it.
+#   play_references EVENTS KIND FILE [KIND FILE ...]
+play_references() {
+    local events=$1 opened=
+    shift
+    [[ -n $reference_pid ]] || { reference_open; opened=1; }
+    sleep 2
+    while (($# >= 2)); do
+        reference_play "$events" "$1" "$2"
+        shift 2
+        sleep 3
+    done
+    [[ -z $opened ]] || reference_close
+}
+
+# While PID runs, a reference half a second after each line "quiet ..." that
+# it writes to OUTPUT; then PID's exit status.
+#   references_when_quiet EVENTS KIND FILE OUTPUT PID
+references_when_quiet() {
+    local events=$1 kind=$2 file=$3 output=$4 pid=$5 played=0 quiet
+    while kill -0 "$pid" 2>/dev/null; do
+        quiet=$(grep -c '^quiet' "$output" 2>/dev/null || true)
+        if ((quiet > played)); then
+            sleep 0.5
+            reference_play "$events" "$kind" "$file"
+            played=$quiet
+        fi
+        sleep 0.05
+    done
+    wait "$pid"
 }
 
 # Stops the server and everything started with it, keeping the folder.
 pulse_stop_server() {
+    reference_close
     recorder_stop
     local pid
     for pid in $silence_pid $pulse_pid "${pipewire_pids[@]}" $dbus_pid; do

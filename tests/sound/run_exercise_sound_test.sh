@@ -75,11 +75,13 @@ events=$workdir/events.txt
 if [[ $mode == pipewire ]]; then
     pulse_start pipewire || fail "no PipeWire server"
     silence_start
-    # The listening path's delay, measured now, for each kind of sound.
+    # The listening path's delay, measured now for each kind of sound, and
+    # the recording's clock, from these references and later ones.
     recording=$pulse_dir/exercises.raw
     : >"$events"
     start=$(date +%s%3N)
     recorder_start "$recording"
+    reference_open
     play_references "$events" beep "$bell" fanfare "$fanfare"
 else
     # A runtime folder with nothing in it and a sound server address that
@@ -104,8 +106,15 @@ launcher_pid=$LAUNCHER_PID
 app_pid=$!
 
 # The system's python: a python of its own on PATH would not know pyatspi.
-timeout 150 /usr/bin/python3 "$e2e/a11y_tree.py" exercises "$app_pid" "$exercises" >"$workdir/driver.out" \
-    || { cat "$workdir/driver.out"; fail "the driver failed"; }
+# Under PipeWire the bell is played as a reference in each quiet moment
+# between exercises.
+timeout 150 /usr/bin/python3 "$e2e/a11y_tree.py" exercises "$app_pid" "$exercises" >"$workdir/driver.out" &
+driver_pid=$!
+if [[ $mode == pipewire ]]; then
+    references_when_quiet "$events" beep "$bell" "$workdir/driver.out" "$driver_pid"
+else
+    wait "$driver_pid"
+fi || { cat "$workdir/driver.out"; fail "the driver failed"; }
 cat "$workdir/driver.out"
 alive "$app_pid" || fail "the program ended during the exercises"
 for step in drop snap sum; do
@@ -117,6 +126,8 @@ if [[ $mode == pipewire ]]; then
     # The last fanfare has ended by now: the driver waits for it before
     # pressing the arrow.
     sleep 0.5
+    # The references again: the recording's clock from start to end.
+    play_references "$events" beep "$bell" fanfare "$fanfare"
     recorder_stop
 fi
 

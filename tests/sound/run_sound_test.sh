@@ -47,7 +47,9 @@ silence_start
 #    the sound module was loaded. Each file is first played
 #    alone by a pacat already connected with a small latency, fed the
 #    decoded file at the moment of the request: its delay is the listening
-#    path's own (server, recorder), taken off the program's.
+#    path's own (server, recorder), taken off the program's. The bell is
+#    played again between rounds, the bell and the fanfare at the end, and
+#    soundcheck reads the recording on the clock that the references give.
 recording=$pulse_dir/exercises.raw
 events=$pulse_dir/events.txt
 : >"$events"
@@ -57,8 +59,10 @@ references=()
 for kind in "${!file_of[@]}"; do
     references+=("$kind" "${file_of[$kind]}")
 done
+reference_open
 play_references "$events" "${references[@]}"
-timeout 120 "$probe" exercises 6 "$fanfare" >"$pulse_dir/probe.out" 2>"$pulse_dir/probe.err" \
+timeout 150 "$probe" exercises 6 "$fanfare" >"$pulse_dir/probe.out" 2>"$pulse_dir/probe.err" &
+references_when_quiet "$events" beep "${file_of[beep]}" "$pulse_dir/probe.out" $! \
     || fail "the probe ended with $?: $(cat "$pulse_dir/probe.err")"
 [[ -s $pulse_dir/probe.err ]] && fail "the probe wrote to stderr: $(cat "$pulse_dir/probe.err")"
 while read -r _ kind ms; do
@@ -74,6 +78,10 @@ timeout 20 "$probe" clip dobrzebrawo 300 2500 >"$pulse_dir/first.out" 2>"$pulse_
 read -r _ _ ms < <(grep '^request ' "$pulse_dir/first.out")
 echo "program dobrzebrawo $ms ${file_of[dobrzebrawo]}" >>"$events"
 sleep 0.5
+# The references once more: with those at the start they give the
+# recording's clock (a server that misses cycles records less time than
+# passed).
+play_references "$events" beep "${file_of[beep]}" fanfare "$fanfare"
 recorder_stop
 echo "$server: $(grep -c "^program" "$events") sounds asked for; recorded $(( $(stat -c %s "$recording") / 176400 )) s in $(( ($(now_ms) - start) / 1000 )) s"
 if ! "$check" "$recording" "$start" "$events"; then

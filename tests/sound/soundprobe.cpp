@@ -8,9 +8,10 @@
 //       in one process, ROUNDS times what an exercise plays, in its order
 //       and with gaps like an exercise's: the beep of a block entering the
 //       problem area, "sprobujjeszczeraz" after a wrong sum, the fanfare,
-//       then the two other rewards
-// Prints "request KIND MS" for every sound, MS the wall-clock millisecond
-// of the call, so the test can line requests up with its recording. A single
+//       then the two other rewards; two quiet seconds between rounds
+// Prints "request KIND MS" for every sound (and "quiet MS" as a quiet
+// moment begins), MS the wall-clock millisecond of the call, so the test can
+// line requests up with its recording. A single
 // sound comes before anything loaded the sound module, as a sound asked for
 // in the program's first moments would: it loads the module on the spot.
 #include "sound/modulesoundoutput.h"
@@ -72,11 +73,20 @@ int main(int argc, char *argv[])
         };
         // Timers in a chain, the way the exercise's own timers follow one
         // another; the first sound comes after the window would be shown.
+        // Between rounds, two quiet seconds announced with "quiet MS", in
+        // which the test plays a reference of its own.
         int at = 1000;
         for (int r = 0; r < rounds; ++r) {
             for (const Step &step : round) {
                 QTimer::singleShot(at, Qt::PreciseTimer, &app, [&play, step] { play(step); });
                 at += step.gapMs;
+            }
+            if (r + 1 < rounds) {
+                QTimer::singleShot(at, Qt::PreciseTimer, &app, [] {
+                    std::printf("quiet %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                    std::fflush(stdout);
+                });
+                at += 2000;
             }
         }
         QTimer::singleShot(at + 500, &app, &QCoreApplication::quit);

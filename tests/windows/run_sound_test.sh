@@ -89,6 +89,8 @@ alive "$app_pid" || fail "the program ended during the exercises"
 (( $(grep -c '^sum ' "$workdir/driver.out") == exercises )) || fail "the driver did not type $exercises sums"
 
 sleep 0.5
+# Again at the end: the recording's clock from start to end.
+play_references "$events" fanfare "$fanfare"
 recorder_stop
 stop_process "$bells_pid"
 bells_pid=

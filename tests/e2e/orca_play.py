@@ -7,10 +7,15 @@ Orca, the program and everything they need.
 usage: orca_play.py ORCA_DEBUG_LOG APP_PID
 
 What the user hears is what Orca's debug log lists as SPEECH OUTPUT; the
-keys go in through XTest. The driver learns the problem and the blocks'
-numbers from that speech only. It reads the blocks' places from the
-accessibility tree in one place: to count the arrow-key presses that carry
-a block next to another.
+keys go in through XTest. The program hands every key to Orca (through the
+accessibility registry) and acts on it once Orca has answered, or has not
+within a tenth of a second; the next key is sent once Orca's log shows it
+handled the last one's release, and so its press. The driver learns the
+problem and the blocks' numbers from that speech only. It reads the blocks'
+places from the accessibility tree in one place: to count the arrow-key
+presses that carry a block next to another, and to see them move it. When
+a control goes unspoken, the failure says where the program's focus is and
+what Orca was busy with.
 
   1. The problem is spoken as the program starts.
   2. An exercise with D: Tab to each block (each is spoken "Klocek: N"),
@@ -28,6 +33,7 @@ Leaves the transcript in e2e_orca_speech.txt and a screenshot of a
 focused block in e2e_orca_focus.png, in the working folder.
 """
 
+import datetime
 import json
 import re
 import subprocess
@@ -40,6 +46,15 @@ from xinput import FakeInput
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?:\s*\{.*\})?\s*$")
 PROBLEM = re.compile(r"^(\d+) (.+?) (\d+) (.+?) label\.$")
 BLOCK = re.compile(r"^Klocek: (\d+)(.*) panel\.$")
+# Orca's log brackets the handling of each event:
+#   vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: 'Backtab' (23) vvvvv
+#   ...
+#   ^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT: 'Backtab' (23) ^^^^^
+# the number being the key's hardware code, the X keycode.
+KEY_HANDLED = re.compile(r"^\^{5} PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT: '.*' \((\d+)\) \^{5}$", re.M)
+EVENT_BEGUN = re.compile(r"^v{5} PROCESS (.*) v{5}$", re.M)
+EVENT_ENDED = re.compile(r"^\^{5} PROCESS (.*) \^{5}$", re.M)
+STAMPED = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - (.*)$", re.M)
 
 # The settings window as Tab goes round it from OK, the way it stands on
 # the screen: what Orca says of each control (a group of radio buttons is
@@ -69,6 +84,8 @@ class Orca:
         self.path = path
         self.lines = []
         self.seen = 0
+        self.text = ""
+        self.keys_handled = []
 
     def _read(self):
         try:
@@ -78,6 +95,8 @@ class Orca:
             return
         self.lines = [m.groups() for m in map(SPEECH.match, text.splitlines()) if m]
         self.keys_heard = text.count("KEYBOARD_EVENT")
+        # (pressed, keycode) of each key event Orca has finished handling.
+        self.keys_handled = [(kind == "PRESSED", int(code)) for kind, code in KEY_HANDLED.findall(text)]
         self.text = text
 
     def mark(self):
@@ -89,9 +108,10 @@ class Orca:
         self._read()
         return [said for _, said in self.lines[self.seen:]]
 
-    def wait_for(self, pattern, timeout=10, what=None):
+    def wait_for(self, pattern, timeout=10, what=None, explain=None):
         """The first utterance after the mark matching `pattern` (a regex),
-        as a match; the mark moves past it."""
+        as a match; the mark moves past it. `explain`, if given, adds to
+        the failure what it returns."""
         regex = re.compile(pattern)
         deadline = time.time() + timeout
         while time.time() < deadline:
@@ -102,8 +122,45 @@ class Orca:
                     self.seen = i + 1
                     return found
             time.sleep(0.05)
-        raise Failure("Orca did not say %s within %d s; it said: %s"
-                      % (what or repr(pattern), timeout, self.since_mark()[-12:]))
+        said = self.since_mark()[-12:]
+        raise Failure("Orca did not say %s within %d s; it said: %s; %s%s"
+                      % (what or repr(pattern), timeout, said, self.activity(),
+                         "; " + explain() if explain else ""))
+
+    def keys_mark(self):
+        """Where later waits for a key start looking in Orca's key events."""
+        self._read()
+        return len(self.keys_handled)
+
+    def wait_key(self, since, code, pressed, what, timeout=10):
+        """Waits until Orca has handled the press (or the release) of the
+        key with keycode `code`, looking at the key events after `since`;
+        returns where the next wait should look."""
+        deadline = time.time() + timeout
+        while True:
+            self._read()
+            for i in range(since, len(self.keys_handled)):
+                if self.keys_handled[i] == (pressed, code):
+                    return i + 1
+            if time.time() > deadline:
+                raise Failure("Orca did not handle the %s of %s within %d s; %s"
+                              % ("press" if pressed else "release", what, timeout, self.activity()))
+            time.sleep(0.02)
+
+    def activity(self):
+        """What Orca was last doing, from its log: the event it began and
+        has not finished, if any, and its last line."""
+        self._read()
+        begun = list(EVENT_BEGUN.finditer(self.text))
+        ended = list(EVENT_ENDED.finditer(self.text))
+        words = []
+        if begun and (not ended or ended[-1].start() < begun[-1].start()):
+            words.append("Orca is still handling %s" % begun[-1].group(1))
+        stamped = STAMPED.findall(self.text)
+        if stamped:
+            words.append("its log's last line is from %s: %r" % stamped[-1])
+        words.append("now it is %s" % datetime.datetime.now().strftime("%H:%M:%S.%f"))
+        return ", ".join(words)
 
     def settle(self, quiet=0.6):
         """Waits until Orca has said nothing new for `quiet` seconds."""
@@ -150,6 +207,34 @@ def block_extents(pid):
     return json.loads(out)
 
 
+# The controls of the program that have the focus, the same way.
+FOCUSED = r"""
+import sys, pyatspi
+pid = int(sys.argv[1])
+found = []
+def walk(node):
+    for child in node:
+        if child is None:
+            continue
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            found.append("[%s | %s]" % (child.getRoleName(), child.name))
+        walk(child)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == pid:
+        walk(app)
+print(", ".join(found) or "nothing")
+"""
+
+
+def focused(pid):
+    """Which of the program's controls has the focus, for failure messages."""
+    try:
+        return subprocess.run(["/usr/bin/python3", "-c", FOCUSED, str(pid)], check=True,
+                              capture_output=True, text=True, timeout=30).stdout.strip()
+    except (subprocess.SubprocessError, OSError) as error:
+        return "unknown (%s)" % error
+
+
 class Player:
     def __init__(self, orca, pid):
         self.orca = orca
@@ -158,7 +243,31 @@ class Player:
         self.problem = None
 
     def key(self, name):
+        """Presses and releases the key; returns once Orca has handled the
+        release, and so the press before it (a press the program takes as
+        a shortcut, F10, never reaches Orca), so the next key comes after."""
+        code = self.fake.keycode(name)
+        since = self.orca.keys_mark()
         self.fake.key(name)
+        self.orca.wait_key(since, code, False, name)
+
+    def key_with(self, modifier, name):
+        """The key pressed while the modifier is held, each step handled
+        by Orca before the next: the modifier is down before the key
+        comes, and up only after it has gone."""
+        held = self.fake.keycode(modifier)
+        code = self.fake.keycode(name)
+        what = "%s held with %s" % (name, modifier)
+        since = self.orca.keys_mark()
+        self.fake.key_down(modifier)
+        since = self.orca.wait_key(since, held, True, modifier)
+        self.fake.key(name)
+        since = self.orca.wait_key(since, code, False, what)
+        self.fake.key_up(modifier)
+        self.orca.wait_key(since, held, False, modifier)
+
+    def where_focus_is(self):
+        return "the program's focus is on %s" % focused(self.pid)
 
     def heard_problem(self, timeout=15):
         found = self.orca.wait_for(PROBLEM.pattern, timeout, "the problem")
@@ -173,7 +282,8 @@ class Player:
             self.orca.mark()
             self.key("Tab")
             said = self.orca.wait_for(r"^(Klocek: \d+.* panel\.|.* label\.|.* entry\.|.* push button\.)$",
-                                      what="the focused control after Tab").group(0)
+                                      what="the focused control after Tab",
+                                      explain=self.where_focus_is).group(0)
             block = BLOCK.match(said)
             if not block:
                 continue
@@ -222,31 +332,57 @@ class Player:
         self.key("space")
         self.orca.wait_for(r"Klocek: %d, podniesiony" % second, what="the block lifted")
 
+        name = "Klocek: %d, podniesiony" % second
         places = block_extents(self.pid)
         anchor = places["Klocek: %d, w polu działania" % first][0]
-        lifted = places["Klocek: %d, podniesiony" % second][0]
+        lifted = places[name][0]
         # One step to learn its size, then as many as bring the block's
         # left edge to the first one's right edge, give or take half a step.
         self.key("Right")
-        time.sleep(0.3)
-        moved = block_extents(self.pid)["Klocek: %d, podniesiony" % second][0]
+        moved = self.block_moved(name, lifted)
         step_x = moved[0] - lifted[0]
         self.key("Down")
-        time.sleep(0.3)
-        moved = block_extents(self.pid)["Klocek: %d, podniesiony" % second][0]
+        moved = self.block_moved(name, moved)
         step_y = moved[1] - lifted[1]
         if step_x <= 0 or step_y <= 0:
             raise Failure("the arrow keys did not move the lifted block")
         dx = anchor[0] + anchor[2] + 1 - moved[0]
         dy = anchor[1] - moved[1]
-        for _ in range(abs(round(dx / step_x))):
+        steps_x = round(dx / step_x)
+        steps_y = round(dy / step_y)
+        for _ in range(abs(steps_x)):
             self.key("Right" if dx > 0 else "Left")
-        for _ in range(abs(round(dy / step_y))):
+        for _ in range(abs(steps_y)):
             self.key("Down" if dy > 0 else "Up")
-        time.sleep(0.3)
+        self.block_reaches(name, (moved[0] + steps_x * step_x, moved[1] + steps_y * step_y),
+                           abs(steps_x) + abs(steps_y))
         self.orca.mark()
         self.key("space")
         return self.answer(first, second)
+
+    def block_moved(self, name, before, timeout=5):
+        """The block's place once it differs from `before`; `before` if it
+        has not moved within `timeout` s. The key has been handled by Orca,
+        the program may still be at it."""
+        deadline = time.time() + timeout
+        while True:
+            now = block_extents(self.pid)[name][0]
+            if now != before or time.time() > deadline:
+                return now
+            time.sleep(0.1)
+
+    def block_reaches(self, name, place, presses, timeout=5):
+        """Waits until the block's top left corner is at `place`, where
+        `presses` arrow-key steps bring it."""
+        deadline = time.time() + timeout
+        while True:
+            now = block_extents(self.pid)[name][0]
+            if tuple(now[:2]) == tuple(place):
+                return
+            if time.time() > deadline:
+                raise Failure("%d arrow-key presses should have carried the lifted block to %s; it stands at %s"
+                              % (presses, place, tuple(now[:2])))
+            time.sleep(0.1)
 
     def settings(self):
         self.orca.settle()
@@ -322,10 +458,11 @@ class Player:
         self.orca.mark()
         start = self.orca.seen
         if keys == "shift+Tab":
-            self.fake.key_with("Shift_L", "Tab")
+            self.key_with("Shift_L", "Tab")
         else:
             self.key(keys)
-        self.orca.wait_for(r"(push button|check box|radio button)", what="a control after %s" % keys)
+        self.orca.wait_for(r"(push button|check box|radio button)", what="a control after %s" % keys,
+                           explain=self.where_focus_is)
         self.orca.settle(0.4)
         said = [line for _, line in self.orca.lines[start:]]
         return " ".join(line for line in said if line.strip() not in ("tab", "shift", "left shift"))
@@ -345,7 +482,8 @@ def main():
                 break
             if time.time() > deadline:
                 raise Failure("Orca hears no keys")
-            player.key("Shift_L")
+            # Not player.key: it would wait for Orca to handle the key.
+            player.fake.key("Shift_L")
             time.sleep(0.5)
         orca.settle()
         player.play_with_shortcut()

@@ -4,8 +4,9 @@
 #
 # The program with a real screen reader, used with the keyboard alone: Orca
 # on a private Xvfb at 1366x768 under openbox, with a private D-Bus session
-# and its accessibility bus, speaking through speech-dispatcher's dummy
-# output (heard by no one) and writing what it speaks to its debug log.
+# and its accessibility bus, speaking through speech-dispatcher to an
+# output that throws the words away, and writing what it speaks to its
+# debug log.
 # orca_play.py presses the keys a blind child's helper would press and reads
 # that log: the exercises, the menu and the settings window.
 #
@@ -87,15 +88,25 @@ until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a1
     sleep 0.1
 done
 
-# speech-dispatcher, started by Orca, speaks with its dummy module into a
-# private PulseAudio null sink that no one hears; Orca's log holds every
-# word it hands over.
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+# speech-dispatcher, started by Orca, hands each utterance to a generic
+# module whose command throws it away at once; Orca's log holds every word
+# it hands over. Not the dummy module: it plays a 29 s recording for every
+# utterance, and when Orca interrupts it a few milliseconds after it began
+# (Shift then Tab: "left shift" is cut off by the focus moving) its stop
+# can miss the player it has just started. speech-dispatcher then answers
+# Orca's cancel only when the recording ends, and Orca, waiting for that
+# answer, neither hears keys nor speaks for half a minute.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-AudioOutputMethod "pulse"
+AddModule "discard" "sd_generic" "discard.conf"
+DefaultModule discard
 Timeout 600
+CONF
+# The module quotes the text itself, quotes inside it included.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/discard.conf" <<'CONF'
+GenericExecuteSynth "printf %s '$DATA' >/dev/null"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "discard"
 CONF
 
 # Orca with the settings it has out of the box, in a folder of its own,

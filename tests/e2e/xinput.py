@@ -42,18 +42,29 @@ class FakeInput:
         self.x11.XSync(self.display, 0)
         return at
 
+    def keycode(self, name):
+        """The X keycode of the key whose keysym is `name`: what a screen
+        reader's log calls the key's hardware code."""
+        return self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+
     def key(self, name):
-        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+        code = self.keycode(name)
         at = self._sent(self.xtst.XTestFakeKeyEvent, code, 1)
         self._sent(self.xtst.XTestFakeKeyEvent, code, 0)
         return at
 
+    def key_down(self, name):
+        """Presses the key `name` and leaves it held."""
+        return self._sent(self.xtst.XTestFakeKeyEvent, self.keycode(name), 1)
+
+    def key_up(self, name):
+        return self._sent(self.xtst.XTestFakeKeyEvent, self.keycode(name), 0)
+
     def key_with(self, modifier, name):
         """The key `name` pressed while `modifier` (a key name) is held."""
-        held = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(modifier.encode()))
-        self._sent(self.xtst.XTestFakeKeyEvent, held, 1)
+        self.key_down(modifier)
         at = self.key(name)
-        self._sent(self.xtst.XTestFakeKeyEvent, held, 0)
+        self.key_up(modifier)
         return at
 
     def release(self, button=1):

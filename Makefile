@@ -39,8 +39,10 @@ TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
 PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin lintian man-db
 # The Windows build: the cross compiler (posix threads), ninja for the Qt
 # build, apt's source verbs' unpacker, Wine to run what was built, nsis for
-# the installer.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build dpkg-dev wine wine64 nsis
+# the installer. The static Qt needs the first two and the host's Qt alone,
+# so that its build can start while the rest installs.
+QT_WINDOWS_PACKAGES := cmake g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev
+WINDOWS_PACKAGES := $(QT_WINDOWS_PACKAGES) dpkg-dev wine wine64 nsis
 PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES)
 
 BUILD_DIR  ?= build
@@ -51,15 +53,25 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test test-sanitize bench package soak soak-short soak-build sanitize-configure deps build clean \
-        windows windows-deps qt-windows windows-test
+        windows windows-deps qt-windows qt-windows-deps qt-windows-background windows-test
 
 run: build
 	./$(BUILD_DIR)/welmora
 
-# Every test: the Linux build's, then the Windows build's under Wine.
-test: build windows
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
-	cd $(WINDOWS_DIR) && ctest --output-on-failure
+# Every test: the Linux build's, then the Windows build's under Wine. The
+# static Qt for Windows, when it is not built yet, builds behind the Linux
+# build and tests at idle priority; the tests that judge time to the
+# millisecond or wait on a screen reader (label "quiet") run once it is
+# done, on a machine doing nothing else. Every part runs and reports also
+# when one before it failed; make test fails when any did.
+test: qt-windows-background build
+	@status=0; \
+	(cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE quiet) || status=1; \
+	$(MAKE) --no-print-directory qt-windows || status=1; \
+	(cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L quiet) || status=1; \
+	$(MAKE) --no-print-directory windows || status=1; \
+	(cd $(WINDOWS_DIR) && ctest --output-on-failure) || status=1; \
+	exit $$status
 
 # The soak under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
 # of its own: `make soak` plays 200 000 random actions, `make soak-short`
@@ -132,6 +144,9 @@ deps:
 windows-deps:
 	$(call install_missing,$(BUILD_PACKAGES) $(WINDOWS_PACKAGES) $(TEST_PACKAGES))
 
+qt-windows-deps:
+	$(call install_missing,$(QT_WINDOWS_PACKAGES))
+
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -145,6 +160,11 @@ WINDOWS_DIR ?= build-windows
 
 qt-windows: windows-deps
 	JOBS=$(JOBS) bash packaging/windows/build-qt.sh $(QT_WINDOWS_VERSION) $(QT_WINDOWS) $(QT_WINDOWS).work
+
+# Starts that build behind whatever comes next (make test, .ci/run), at idle
+# priority; qt-windows then waits for it.
+qt-windows-background: qt-windows-deps
+	JOBS=$(JOBS) bash packaging/windows/build-qt.sh --background $(QT_WINDOWS_VERSION) $(QT_WINDOWS) $(QT_WINDOWS).work
 
 windows: qt-windows
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \

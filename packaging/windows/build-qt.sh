@@ -4,7 +4,7 @@
 
 # Builds the static Qt that the Windows build links, once, into PREFIX.
 #
-#   build-qt.sh VERSION PREFIX WORKDIR
+#   build-qt.sh [--background] VERSION PREFIX WORKDIR
 #
 # The source is Debian's own qt6-base source package, of the same version as
 # the host's Qt (whose moc, rcc and uic the cross build runs), which must be
@@ -12,17 +12,68 @@
 # with apt's source verbs through a private source list that names the same
 # archive and suites as the machine's own: the machine's apt configuration is
 # not changed, and nothing is downloaded from anywhere else. PREFIX counts as
-# built only once PREFIX/.complete exists; a build cut short starts again.
+# built only once PREFIX/.complete holds the fingerprint of this script and
+# the toolchain file: a build cut short, or made with other switches, starts
+# again.
+#
+# With --background the build goes on behind the caller at idle priority
+# (SCHED_IDLE: it gets only the processor time that nothing else wants),
+# its output in WORKDIR.log. Only one build runs at a time: the lock
+# WORKDIR.lock is held for the whole build, and a build asked for meanwhile
+# waits for it, then finds PREFIX complete (or, if that one failed, builds
+# in the foreground, its errors in sight).
 set -euo pipefail
 
+background=
+if [ "${1:-}" = --background ]; then
+    background=1
+    shift
+fi
 wanted=$1
 prefix=$2
 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ -f "$prefix/.complete" ]; then
+fingerprint=$(cat "$here/build-qt.sh" "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-16)
+complete() {
+    [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$fingerprint" ]
+}
+if complete; then
     echo "Qt for Windows is in $prefix"
     exit 0
+fi
+
+mkdir -p "$(dirname "$work")"
+lock_held=
+if [ -n "${WELMORA_QT_LOCK_HELD:-}" ]; then
+    # Started by --background, with the lock on descriptor 9.
+    unset WELMORA_QT_LOCK_HELD
+    lock_held=1
+else
+    exec 9>"$work.lock"
+fi
+if [ -n "$background" ]; then
+    if ! flock -n 9; then
+        echo "Qt for Windows is being built already (log: $work.log)"
+        exit 0
+    fi
+    # The lock goes with the open file to the build behind us.
+    echo "Building Qt for Windows in the background at idle priority (log: $work.log)"
+    WELMORA_QT_LOCK_HELD=1 chrt --idle 0 bash "$here/build-qt.sh" "$wanted" "$prefix" "$work" \
+        </dev/null >"$work.log" 2>&1 &
+    exit 0
+fi
+if [ -z "${lock_held:-}" ] && ! flock -n 9; then
+    echo "Waiting for the build of Qt for Windows in the background (log: $work.log)"
+    waited=$SECONDS
+    flock 9
+    echo "Waited $(( (SECONDS - waited) / 60 )) min $(( (SECONDS - waited) % 60 )) s for it"
+    if complete; then
+        echo "Qt for Windows is in $prefix"
+        exit 0
+    fi
+    echo "The build in the background did not complete; its log ends:"
+    tail -n 20 "$work.log" || true
 fi
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -83,11 +134,16 @@ fi
 rm -rf "$prefix"
 mkdir -p "$prefix"
 touch "$prefix/.welmora-qt"
-# Only what the program and its tests use. Bundled third-party libraries:
-# the target has none of its own. DirectWrite 3 needs Direct2D, which is off;
-# the Windows platform plug-in of Qt 6.4.2 leaves dynamic OpenGL on without
-# OpenGL and then fails to compile; the source package has no wintab for
-# tablet events.
+# Only what the program and its tests use: Core, Gui, Widgets and Test, the
+# Windows platform plug-in and no other but the minimal one. Left out: SQL
+# (Debian's source leaves out the bundled SQLite), network, D-Bus, printing,
+# OpenGL, Vulkan, XML, Concurrent; image formats but PNG; FreeType (Windows
+# draws its own fonts), the PDF writer, Markdown and style sheets; the
+# Direct2D platform plug-in (a second build of the Windows one). Bundled
+# third-party libraries: the target has none of its own. DirectWrite 3 needs
+# Direct2D; the Windows platform plug-in of Qt 6.4.2 leaves dynamic OpenGL on
+# without OpenGL and then fails to compile; the source package has no wintab
+# for tablet events.
 cmake -S "$src" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
@@ -95,10 +151,13 @@ cmake -S "$src" -B "$build" -G Ninja \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DBUILD_SHARED_LIBS=OFF \
     -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_xml=OFF \
     -DFEATURE_printsupport=OFF -DFEATURE_vulkan=OFF -DFEATURE_concurrent=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_libpng=OFF -DFEATURE_system_libjpeg=OFF \
+    -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
+    -DFEATURE_pdf=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+    -DFEATURE_style_stylesheet=OFF -DFEATURE_direct2d=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
+    -DFEATURE_system_harfbuzz=OFF \
     -DFEATURE_directwrite3=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF \
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
@@ -108,7 +167,7 @@ cmake --install "$build"
 mkdir -p "$prefix/translations"
 cp /usr/share/qt6/translations/qtbase_pl.qm "$prefix/translations/"
 
-touch "$prefix/.complete"
+echo "$fingerprint" >"$prefix/.complete"
 # The sources and objects are not needed again.
 rm -rf "$src" "$build"
 echo "Qt for Windows is in $prefix"

@@ -60,9 +60,9 @@ run: build
 
 # Every test: the Linux build's, then the Windows build's under Wine. The
 # static Qt for Windows, when it is not built yet, builds behind the Linux
-# build and tests at idle priority; the tests that judge time to the
-# millisecond or wait on a screen reader (label "quiet") run once it is
-# done, on a machine doing nothing else. Every part runs and reports also
+# build and tests at idle priority; the tests that judge sound to the
+# millisecond (label "quiet") run once it is done, on a machine doing
+# nothing else. Every part runs and reports also
 # when one before it failed; make test fails when any did.
 test: qt-windows-background build
 	@status=0; \

@@ -360,29 +360,29 @@ class Player:
         self.key("space")
         return self.answer(first, second)
 
-    def block_moved(self, name, before, timeout=5):
-        """The block's place once it differs from `before`; `before` if it
-        has not moved within `timeout` s. The key has been handled by Orca,
-        the program may still be at it."""
+    def block_place(self, name, until, timeout=5):
+        """The block's place once `until(place)` holds, polled from the
+        accessibility tree (the key has been handled by Orca, the program
+        may still be at it), or the last place seen after `timeout` s."""
         deadline = time.time() + timeout
         while True:
             now = block_extents(self.pid)[name][0]
-            if now != before or time.time() > deadline:
+            if until(now) or time.time() > deadline:
                 return now
             time.sleep(0.1)
 
-    def block_reaches(self, name, place, presses, timeout=5):
+    def block_moved(self, name, before):
+        """The block's place once it differs from `before`; `before` if it
+        has not moved."""
+        return self.block_place(name, lambda now: now != before)
+
+    def block_reaches(self, name, place, presses):
         """Waits until the block's top left corner is at `place`, where
         `presses` arrow-key steps bring it."""
-        deadline = time.time() + timeout
-        while True:
-            now = block_extents(self.pid)[name][0]
-            if tuple(now[:2]) == tuple(place):
-                return
-            if time.time() > deadline:
-                raise Failure("%d arrow-key presses should have carried the lifted block to %s; it stands at %s"
-                              % (presses, place, tuple(now[:2])))
-            time.sleep(0.1)
+        now = self.block_place(name, lambda now: tuple(now[:2]) == tuple(place))
+        if tuple(now[:2]) != tuple(place):
+            raise Failure("%d arrow-key presses should have carried the lifted block to %s; it stands at %s"
+                          % (presses, place, tuple(now[:2])))
 
     def settings(self):
         self.orca.settle()

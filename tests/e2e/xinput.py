@@ -60,13 +60,6 @@ class FakeInput:
     def key_up(self, name):
         return self._sent(self.xtst.XTestFakeKeyEvent, self.keycode(name), 0)
 
-    def key_with(self, modifier, name):
-        """The key `name` pressed while `modifier` (a key name) is held."""
-        self.key_down(modifier)
-        at = self.key(name)
-        self.key_up(modifier)
-        return at
-
     def release(self, button=1):
         return self._sent(self.xtst.XTestFakeButtonEvent, button, 0)
 

@@ -3,11 +3,10 @@
 
 #include "recordingcheck.h"
 
-#include <QTextStream>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace RecordingCheck {
 
@@ -33,10 +32,8 @@ std::optional<Span> loudSpan(const Samples &samples, double fromMs, double toMs)
 std::vector<Request> parseRequests(const QString &text)
 {
     std::vector<Request> requests;
-    QString content = text;
-    QTextStream in(&content);
-    while (!in.atEnd()) {
-        const QStringList f = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (f.size() != 4 || (f[0] != QLatin1String("reference") && f[0] != QLatin1String("program")))
             continue;
         bool number = false;
@@ -80,6 +77,32 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Least-squares slope of y on x, each point taken around the mean of its
+// group; none while the points of a group lie within a second of each other.
+std::optional<double> slopeAround(const std::vector<Point> &points, const std::function<QString(const Point &)> &group)
+{
+    QMap<QString, std::pair<double, double>> mean; // group: mean x, mean y
+    QMap<QString, int> count;
+    for (const Point &p : points) {
+        mean[group(p)].first += p.x;
+        mean[group(p)].second += p.y;
+        ++count[group(p)];
+    }
+    for (auto it = mean.begin(); it != mean.end(); ++it) {
+        it->first /= count[it.key()];
+        it->second /= count[it.key()];
+    }
+    double sxy = 0, sxx = 0;
+    for (const Point &p : points) {
+        const auto [mx, my] = mean[group(p)];
+        sxy += (p.x - mx) * (p.y - my);
+        sxx += (p.x - mx) * (p.x - mx);
+    }
+    if (sxx < 500.0 * 500.0)
+        return std::nullopt;
+    return sxy / sxx;
+}
+
 // The clock through the references found so far. Each kind keeps its own
 // offset (a file's quiet first milliseconds belong to its delay), so the
 // slope comes from kinds heard more than once, around each kind's mean. Until
@@ -90,49 +113,24 @@ Clock fit(const std::vector<Point> &points, bool guess)
 {
     Clock clock;
     clock.references = int(points.size());
-    QMap<QString, std::pair<double, double>> sums; // kind: sum x, sum y
-    QMap<QString, int> counts;
+    if (const auto slope = slopeAround(points, [](const Point &p) { return p.kind; }))
+        clock.slope = *slope;
+    else if (const auto common = guess ? slopeAround(points, [](const Point &) { return QString(); }) : std::nullopt)
+        clock.slope = *common;
+
+    QMap<QString, int> count;
     for (const Point &p : points) {
-        sums[p.kind].first += p.x;
-        sums[p.kind].second += p.y;
-        ++counts[p.kind];
+        clock.offset[p.kind] += p.y - clock.slope * p.x;
+        ++count[p.kind];
     }
-    double sxy = 0, sxx = 0;
-    for (const Point &p : points) {
-        const double mx = sums[p.kind].first / counts[p.kind];
-        const double my = sums[p.kind].second / counts[p.kind];
-        sxy += (p.x - mx) * (p.y - my);
-        sxx += (p.x - mx) * (p.x - mx);
-    }
-    // Two hearings of one kind at least a second apart.
-    if (sxx >= 500.0 * 500.0) {
-        clock.slope = sxy / sxx;
-    } else if (guess && points.size() >= 2) {
-        double mx = 0, my = 0;
-        for (const Point &p : points) {
-            mx += p.x;
-            my += p.y;
-        }
-        mx /= points.size();
-        my /= points.size();
-        double cxy = 0, cxx = 0;
-        for (const Point &p : points) {
-            cxy += (p.x - mx) * (p.y - my);
-            cxx += (p.x - mx) * (p.x - mx);
-        }
-        if (cxx >= 500.0 * 500.0)
-            clock.slope = cxy / cxx;
-    }
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-        const int n = counts[it.key()];
-        clock.offset.insert(it.key(), it.value().second / n - clock.slope * it.value().first / n);
-    }
+    for (auto it = clock.offset.begin(); it != clock.offset.end(); ++it)
+        *it /= count[it.key()];
     for (const Point &p : points) {
         const double residual = p.y - clock.slope * p.x - clock.offset.value(p.kind);
         clock.worstResidual = std::max(clock.worstResidual, std::abs(residual));
         // A kind heard once sits on the line by its own offset: it tells
         // nothing about the bend.
-        if (counts[p.kind] > 1)
+        if (count[p.kind] > 1)
             clock.bends.push_back({ p.x, residual });
     }
     std::sort(clock.bends.begin(), clock.bends.end());
@@ -194,10 +192,10 @@ Result check(const Samples &samples, qint64 startMs, std::vector<Request> reques
         clock = fit(points, true);
     }
     clock = fit(points, false);
-    for (const Point &p : points) {
+    for (auto it = clock.offset.cbegin(); it != clock.offset.cend(); ++it) {
         result.lines << QStringLiteral("reference %1 path delay %2 ms")
-                            .arg(p.kind, -18)
-                            .arg(clock.offset.value(p.kind) / clock.slope, 6, 'f', 1);
+                            .arg(it.key(), -18)
+                            .arg(it.value() / clock.slope, 6, 'f', 1);
     }
     result.lines << QStringLiteral("clock: the recording ran at %1 % of the wall clock; %2 references, "
                                    "the farthest %3 ms off the straight line")

@@ -26,10 +26,16 @@
 
 namespace {
 
+// "WORDS MS", MS the wall-clock millisecond now.
+void printStamped(const QByteArray &words)
+{
+    std::printf("%s %lld\n", words.constData(), static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    std::fflush(stdout);
+}
+
 void printRequest(const char *kind)
 {
-    std::printf("request %s %lld\n", kind, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-    std::fflush(stdout);
+    printStamped(QByteArray("request ") + kind);
 }
 
 struct Step
@@ -82,10 +88,7 @@ int main(int argc, char *argv[])
                 at += step.gapMs;
             }
             if (r + 1 < rounds) {
-                QTimer::singleShot(at, Qt::PreciseTimer, &app, [] {
-                    std::printf("quiet %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-                    std::fflush(stdout);
-                });
+                QTimer::singleShot(at, Qt::PreciseTimer, &app, [] { printStamped("quiet"); });
                 at += 2000;
             }
         }

@@ -166,9 +166,13 @@ qt-windows: windows-deps
 qt-windows-background: qt-windows-deps
 	JOBS=$(JOBS) bash packaging/windows/build-qt.sh --background $(QT_WINDOWS_VERSION) $(QT_WINDOWS) $(QT_WINDOWS).work
 
+# Qt's toolchain file names the cross-compiler's file by the path it was built
+# with, which may be another clone's, long gone (the kept Qt outlives it):
+# this clone's own file is given instead.
 windows: qt-windows
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(QT_WINDOWS)/lib/cmake/Qt6/qt.toolchain.cmake \
+	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(abspath packaging/windows/mingw-w64-x86_64.cmake) \
 	  -DWELMORA_SOUNDCHECK=$(abspath $(BUILD_DIR))/tests/sound/soundcheck
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 

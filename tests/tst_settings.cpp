@@ -195,6 +195,11 @@ private slots:
     void okHasTheFocusWhenFirstShown();
     void theFocusChainFollowsTheScreen();
     void tabSkipsTheDisabledCountBoxes();
+    void returnOnAnOptionPressesNothing_data();
+    void returnOnAnOptionPressesNothing();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void noButtonIsEverTheDefault();
 
     void plusAndMinusKeepTheLimitsAndTheRule_data();
     void plusAndMinusKeepTheLimitsAndTheRule();
@@ -1100,6 +1105,111 @@ void TestSettings::theFanfareIsCheckedOnMouseReleaseOnly()
 }
 
 // --- leaving the window, and the exercise window --------------------------------
+
+void TestSettings::returnOnAnOptionPressesNothing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+
+    const QStringList checkBoxes = {
+        "CBWpiszSam", "CBSprJeszRaz", "CBShowCyfry", "CBRedWynik", "CBNoRepeat", "CBZero", "CBSoundEffect",
+    };
+    for (const QString &name : checkBoxes + allRadioButtons) {
+        QTest::addRow("%s, Return", qPrintable(name)) << name << int(Qt::Key_Return);
+        QTest::addRow("%s, Enter", qPrintable(name)) << name << int(Qt::Key_Enter);
+    }
+}
+
+void TestSettings::returnOnAnOptionPressesNothing()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+
+    // A parent raises the number of blocks, moves to an option and presses
+    // Return out of habit.
+    Fixture f;
+    f.window.BDomyslneClick();
+    QSignalSpy newExercise(&f.window, &TFParametry::newExerciseRequested);
+    f.showActive();
+    click(f.control<QPushButton>("BPlus"));
+    QCOMPARE(f.options.count(O::EPoziom), 5);
+    f.control(control)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), f.control(control));
+    const OptionValues before(f.options);
+
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(f.control(control), Qt::Key(key), modifiers);
+
+    QCOMPARE(OptionValues(f.options), before);
+    QCOMPARE(f.control<QLineEdit>("EPoziom")->text(), QStringLiteral("5"));
+    QVERIFY(f.control("BAnuluj")->isEnabled());
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(newExercise.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), f.control(control));
+    QVERIFY(f.messenger.messages.isEmpty());
+}
+
+void TestSettings::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("blocks");
+    QTest::addColumn<bool>("leaves");
+
+    // The number of blocks was raised to 5 before.
+    QTest::newRow("plus, Return") << "BPlus" << int(Qt::Key_Return) << "6" << false;
+    QTest::newRow("minus, Enter") << "BMinus" << int(Qt::Key_Enter) << "4" << false;
+    QTest::newRow("defaults, Return") << "BDomyslne" << int(Qt::Key_Return) << "4" << false;
+    QTest::newRow("cancel, Enter") << "BAnuluj" << int(Qt::Key_Enter) << "4" << false;
+    QTest::newRow("OK, Return") << "BOK" << int(Qt::Key_Return) << "5" << true;
+}
+
+void TestSettings::returnPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, blocks);
+    QFETCH(bool, leaves);
+
+    Fixture f;
+    f.window.BDomyslneClick();
+    QSignalSpy newExercise(&f.window, &TFParametry::newExerciseRequested);
+    f.showActive();
+    click(f.control<QPushButton>("BPlus"));
+    f.control(button)->setFocus(Qt::TabFocusReason);
+
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(f.control(button), Qt::Key(key), modifiers);
+
+    QCOMPARE(f.control<QLineEdit>("EPoziom")->text(), blocks);
+    QCOMPARE(f.window.isVisible(), !leaves);
+    QCOMPARE(newExercise.count(), leaves ? 1 : 0);
+}
+
+void TestSettings::noButtonIsEverTheDefault()
+{
+    // Neither as the window shows nor while a button has the focus: no
+    // button is drawn as the one Return would press.
+    Fixture f;
+    f.window.BDomyslneClick();
+    f.showActive();
+    const QList<QPushButton *> buttons = f.window.findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 7);
+    auto noDefault = [&buttons](const char *when) {
+        for (QPushButton *button : buttons) {
+            if (button->isDefault() || button->autoDefault()) {
+                qWarning("%s is a default button %s", qPrintable(button->objectName()), when);
+                return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(noDefault("when the window shows"));
+    for (QPushButton *focused : buttons) {
+        focused->setFocus(Qt::TabFocusReason);
+        QVERIFY(noDefault(qPrintable("while " + focused->objectName() + " has the focus")));
+    }
+}
 
 void TestSettings::escapeAndCloseRequestsLeaveTheWindowOpen_data()
 {

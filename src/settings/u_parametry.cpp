@@ -237,6 +237,16 @@ void TFParametry::applyDesignLook()
 
     paintBackground(m_ui->RBGreen, QColor(0, 128, 0));
     paintBackground(m_ui->RBRed, QColor(255, 0, 0));
+
+    // No button is the window's default: Return on a check box or a radio
+    // button presses nothing, and no button is drawn as the one it would
+    // press. A dialog would otherwise make the first of its buttons after
+    // the focus the default when it shows ("Wartości domyśne", after "OK"),
+    // and any button the default while it has the focus.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 void TFParametry::placeGroupMembers()
@@ -513,6 +523,17 @@ void TFParametry::closeEvent(QCloseEvent *event)
 void TFParametry::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    // Return and Enter press the button that has the focus, as Space does,
+    // and nothing anywhere else (a button that is no default passes them
+    // on to here).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto *button = qobject_cast<QPushButton *>(focusWidget());
+        if (button && button->window() == this && button->isEnabled())
+            button->click();
         event->accept();
         return;
     }

@@ -162,14 +162,18 @@ void TestAccessibility::returnEnterAndSpacePressTheFocusedArrow_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("autoRepeat");
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("heldBack");
     QTest::addColumn<int>("presses");
 
-    QTest::newRow("Return") << int(Qt::Key_Return) << false << true << 1;
-    QTest::newRow("Enter") << int(Qt::Key_Enter) << false << true << 1;
-    QTest::newRow("Space") << int(Qt::Key_Space) << false << true << 1;
-    QTest::newRow("Return held: its repeats") << int(Qt::Key_Return) << true << true << 0;
-    QTest::newRow("another key") << int(Qt::Key_A) << false << true << 0;
-    QTest::newRow("Return, arrow disabled") << int(Qt::Key_Return) << false << false << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return) << false << true << false << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << false << true << false << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << true << false << 1;
+    QTest::newRow("Return held: its repeats") << int(Qt::Key_Return) << true << true << false << 0;
+    QTest::newRow("another key") << int(Qt::Key_A) << false << true << false << 0;
+    QTest::newRow("Return, arrow disabled") << int(Qt::Key_Return) << false << false << false << 0;
+    QTest::newRow("Return, keys held back") << int(Qt::Key_Return) << false << true << true << 0;
+    QTest::newRow("Enter, keys held back") << int(Qt::Key_Enter) << false << true << true << 0;
+    QTest::newRow("Space, keys held back") << int(Qt::Key_Space) << false << true << true << 0;
 }
 
 void TestAccessibility::returnEnterAndSpacePressTheFocusedArrow()
@@ -177,6 +181,7 @@ void TestAccessibility::returnEnterAndSpacePressTheFocusedArrow()
     QFETCH(int, key);
     QFETCH(bool, autoRepeat);
     QFETCH(bool, enabled);
+    QFETCH(bool, heldBack);
     QFETCH(int, presses);
 
     QWidget window;
@@ -185,6 +190,7 @@ void TestAccessibility::returnEnterAndSpacePressTheFocusedArrow()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     arrow->setFocus();
     arrow->setEnabled(enabled);
+    arrow->setKeysHeldBack(heldBack);
     QSignalSpy clicked(arrow, &ArrowPanel::clicked);
 
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
@@ -192,6 +198,12 @@ void TestAccessibility::returnEnterAndSpacePressTheFocusedArrow()
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
     QApplication::sendEvent(arrow, &release);
     QCOMPARE(clicked.count(), presses);
+
+    // Held back, the mouse still presses it.
+    if (heldBack) {
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+    }
 }
 
 void TestAccessibility::returnOnTheArrowStartsTheNextExerciseAsAClickDoes()
@@ -204,6 +216,7 @@ void TestAccessibility::returnOnTheArrowStartsTheNextExerciseAsAClickDoes()
     ArrowPanel *arrow = p.ui().PDalej;
     QVERIFY(arrow->hasFocus());
     p.fire(p.inside.TimerPDalej);
+    QVERIFY(p.fire(p.inside.TimerNagroda));
     p.options.setCount(O::EPoziom, 6);
 
     QTest::keyClick(arrow, Qt::Key_Return);

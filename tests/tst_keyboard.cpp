@@ -9,6 +9,7 @@
 
 #include "blocks/keyboardmove.h"
 #include "model/screenscale.h"
+#include "widgets/arrowpanel.h"
 #include "widgets/focusmark.h"
 
 #include <QAccessible>
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+
+#include <algorithm>
 
 using O = OptionSet;
 
@@ -58,6 +62,31 @@ struct KeyboardProgram : Program
     }
 
     int beeps() const { return int(fakes.sound.calls.count(QStringLiteral("beep"))); }
+    // Clips and files played: the rewards, here.
+    int rewards() const
+    {
+        return int(std::count_if(fakes.sound.calls.cbegin(), fakes.sound.calls.cend(),
+                                 [](const QString &call) { return call != QStringLiteral("beep"); }));
+    }
+
+    // Snaps blocks 1 and 2 by keys, then answers: the sum typed, or the
+    // answer button pressed once the merged block is there. The arrow then
+    // has the focus.
+    bool answerByKeys(bool typing)
+    {
+        focus(block(1));
+        press(Qt::Key_D);
+        focus(block(2));
+        press(Qt::Key_D);
+        if (typing) {
+            QTest::keyClicks(ui().EWynik, QString::number(inside.Dzialanie().GetSum()));
+        } else {
+            fire(inside.TimerPokazScalone);
+            fire(inside.TimerPokazBKropkuj);
+            press(Qt::Key_Space);
+        }
+        return ui().PDalej->isEnabled() && QApplication::focusWidget() == ui().PDalej;
+    }
 };
 
 // Pixels of the highlight colour in the widget's own picture.
@@ -110,6 +139,12 @@ private slots:
 
     void theSnapHandsTheFocusToTheAnswer_data();
     void theSnapHandsTheFocusToTheAnswer();
+    void keysOnTheArrowWaitForThePraise_data();
+    void keysOnTheArrowWaitForThePraise();
+    void aKeyHeldOverThePraiseNeverCounts_data();
+    void aKeyHeldOverThePraiseNeverCounts();
+    void theMouseAndAnExerciseWithoutPraiseGoOnAtOnce_data();
+    void theMouseAndAnExerciseWithoutPraiseGoOnAtOnce();
     void liftingAndPuttingDownAreAnnounced();
     void aSnapIsReadThroughTheAnswerBox();
 };
@@ -426,12 +461,128 @@ void TestKeyboard::theSnapHandsTheFocusToTheAnswer()
         QCOMPARE(QApplication::focusWidget(), p.ui().BWynik);
         p.press(Qt::Key_Space);
     }
-    // The arrow, usable, has the focus; Return on it starts the next
-    // exercise, on its problem.
+    // The arrow, usable, has the focus; once the praise has come, Return on
+    // it starts the next exercise, on its problem.
     QVERIFY(p.ui().PDalej->isEnabled());
     QCOMPARE(QApplication::focusWidget(), p.ui().PDalej);
+    QVERIFY(p.fire(p.inside.TimerNagroda));
     p.press(Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), p.ui().LDzialanie);
+}
+
+void TestKeyboard::keysOnTheArrowWaitForThePraise_data()
+{
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("typed sum, Return") << true << int(Qt::Key_Return);
+    QTest::newRow("typed sum, Enter") << true << int(Qt::Key_Enter);
+    QTest::newRow("typed sum, Space") << true << int(Qt::Key_Space);
+    QTest::newRow("answer button, Return") << false << int(Qt::Key_Return);
+    QTest::newRow("answer button, Space") << false << int(Qt::Key_Space);
+}
+
+void TestKeyboard::keysOnTheArrowWaitForThePraise()
+{
+    QFETCH(bool, typing);
+    QFETCH(int, key);
+    KeyboardProgram p;
+    p.options.setOn(O::CBWpiszSam, typing);
+    QVERIFY(p.startActive({ 3, 4, 1, 5 }, 1, 2));
+    QVERIFY(p.answerByKeys(typing));
+    ArrowPanel *arrow = p.ui().PDalej;
+    QSignalSpy clicked(arrow, &ArrowPanel::clicked);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+
+    // Pressed out of habit before the praise: nothing happens.
+    p.press(Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), arrow);
+    QVERIFY(!p.ui().EWynik->isHidden() || !p.ui().BKropkuj->isHidden());
+    QCOMPARE(p.rewards(), 0);
+
+    // The praise, then the same key goes on.
+    QVERIFY(p.fire(p.inside.TimerNagroda));
+    QCOMPARE(p.rewards(), 1);
+    p.press(Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), p.ui().LDzialanie);
+    QVERIFY(p.ui().EWynik->isHidden());
+}
+
+void TestKeyboard::aKeyHeldOverThePraiseNeverCounts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestKeyboard::aKeyHeldOverThePraiseNeverCounts()
+{
+    QFETCH(int, key);
+    KeyboardProgram p;
+    QVERIFY(p.startActive({ 3, 4, 1, 5 }, 1, 2));
+    QVERIFY(p.answerByKeys(true));
+    ArrowPanel *arrow = p.ui().PDalej;
+    QSignalSpy clicked(arrow, &ArrowPanel::clicked);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+
+    // Pressed before the praise and held past it: the window system
+    // repeats it, as a press alone or as a release and a press.
+    QTest::sendKeyEvent(QTest::Press, arrow, Qt::Key(key), text, Qt::NoModifier);
+    QVERIFY(p.fire(p.inside.TimerNagroda));
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(arrow, &repeat);
+        QKeyEvent repeatRelease(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(arrow, &repeatRelease);
+        QKeyEvent repeatPress(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(arrow, &repeatPress);
+    }
+    QTest::sendKeyEvent(QTest::Release, arrow, Qt::Key(key), text, Qt::NoModifier);
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(!arrow->isDown());
+
+    // A new press counts.
+    p.press(Qt::Key(key));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestKeyboard::theMouseAndAnExerciseWithoutPraiseGoOnAtOnce_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<bool>("praise");
+
+    QTest::newRow("a click before the praise") << true << true;
+    QTest::newRow("Return, no reward chosen") << false << false;
+}
+
+void TestKeyboard::theMouseAndAnExerciseWithoutPraiseGoOnAtOnce()
+{
+    QFETCH(bool, mouse);
+    QFETCH(bool, praise);
+    KeyboardProgram p;
+    QVERIFY(p.startActive({ 3, 4, 1, 5 }, 1, 2));
+    if (!praise)
+        p.options.check(O::RBNoAward);
+    QVERIFY(p.answerByKeys(true));
+    ArrowPanel *arrow = p.ui().PDalej;
+    QSignalSpy clicked(arrow, &ArrowPanel::clicked);
+
+    if (mouse)
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    else
+        p.press(Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(p.ui().EWynik->isHidden());
+
+    // A praise under way still comes, over the next exercise, as it always
+    // has for a click.
+    QCOMPARE(p.inside.TimerNagroda->isEnabled(), praise);
+    if (praise) {
+        QVERIFY(p.fire(p.inside.TimerNagroda));
+        QCOMPARE(p.rewards(), 1);
+    }
 }
 
 void TestKeyboard::liftingAndPuttingDownAreAnnounced()

@@ -715,6 +715,10 @@ void TFOperacje::StartReward()
 {
     if (!m_options.isChecked(OptionSet::RBNoAward))
         TimerNagroda->setEnabled(true);
+    // The praise comes first: a Return typed out of habit after the sum
+    // would start the next problem under it. Only keys wait; a click on the
+    // arrow goes on at once.
+    m_ui->PDalej->setKeysHeldBack(TimerNagroda->isEnabled());
 }
 
 void TFOperacje::TimerRedWynikTimer()
@@ -739,6 +743,7 @@ void TFOperacje::TimerNagrodaTimer()
         m_platform.sound.playFile(fanfarePath());
     TimerNagroda->setEnabled(false);
     TimerNagroda->setInterval(static_cast<int>(SavedNagrodaInterval));
+    m_ui->PDalej->setKeysHeldBack(false);
 }
 
 // --- assistive technology ---------------------------------------------------

@@ -58,6 +58,21 @@ void ArrowPanel::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Taken and dropped: a Space let through later finds the arrow not
+        // pressed down, and its release does nothing; repeats never press.
+        if (m_keysHeldBack) {
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         if (!event->isAutoRepeat())
             click();
         event->accept();

@@ -13,7 +13,9 @@
 // keyboard is in use in its window.
 //
 // Besides the mouse and Space, Return and Enter press it when it has the
-// focus; a held key presses once.
+// focus; a held key presses once. While its keys are held back, no key
+// presses it (the mouse still does), and a key held down meanwhile does not
+// press it once they are let through.
 class ArrowPanel : public QAbstractButton
 {
     Q_OBJECT
@@ -28,10 +30,14 @@ public:
     void setColor(const QColor &color);
     bool hasDefaultColor() const { return !m_color.isValid(); }
 
+    bool keysHeldBack() const { return m_keysHeldBack; }
+    void setKeysHeldBack(bool heldBack) { m_keysHeldBack = heldBack; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor m_color;
+    bool m_keysHeldBack = false;
 };

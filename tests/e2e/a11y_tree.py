@@ -23,7 +23,7 @@ import time
 
 import pyatspi
 
-from xinput import FakeInput, sleep_until, type_number
+from xinput import FakeInput, sleep_until, type_number, wall_ms
 
 MAIN_TITLE = "WelmoraPlus"
 SETTINGS_TITLE = "Welmora - ustawienia programu"
@@ -273,10 +273,22 @@ def main_check(app):
     check_no_internals(main)
     after_merge = dump(main)
 
-    print("after the sum: Return on the arrow")
+    print("after the sum: Return on the arrow once the praise has come")
     xdotool("type", "--delay", 30, str(a + b))
+    typed = wall_ms()
     arrow = named(main, "Dalej", "push button")[0]
     wait_for("the arrow enabled and focused", lambda: {"sensitive", "focused"} <= states(arrow))
+    # A Return at once, out of habit, waits for the praise (866 ms after the
+    # sum); it is judged only when it surely came well before that.
+    early = wall_ms()
+    xdotool("key", "Return")
+    if early < typed + 300:
+        sleep_until(typed + 750)
+        check(named(main, "Klocek: %d + %d" % (a, b)) and named(main, "Wynik"),
+              "Return before the praise left the exercise as it was")
+    else:
+        print("the arrow took the focus %d ms after the sum: the early Return is not judged" % (early - typed))
+    sleep_until(typed + 1400)
     xdotool("key", "Return")
     wait_for("a new exercise", lambda: not named(main, "Klocek: %d + %d" % (a, b))
              and len(blocks(main)) == 4 and not named(main, "Wynik"))

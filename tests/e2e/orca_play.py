@@ -299,9 +299,12 @@ class Player:
         self.orca.mark()
         for digit in str(first + second):
             self.key(digit)
+            typed = time.monotonic()
             time.sleep(0.3)
         self.orca.wait_for(r"^Dalej push button", what="the arrow, usable")
         self.orca.settle()
+        # The arrow takes keys once the praise has come, 866 ms after the sum.
+        time.sleep(max(0.0, typed + 1.4 - time.monotonic()))
         self.orca.mark()
         self.key("Return")
         return self.heard_problem()

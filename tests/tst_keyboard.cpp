@@ -132,6 +132,8 @@ private slots:
     void escapePutsTheBlockBackWhereItWasLifted();
     void tabPutsALiftedBlockDownWhereItStands();
     void joinedAndDimmedBlocksTakeNoKeys();
+    void theMouseOnAnotherBlockPutsALiftedBlockBack_data();
+    void theMouseOnAnotherBlockPutsALiftedBlockBack();
 
     void dTakesTheBlockBesideTheOneInTheArea_data();
     void dTakesTheBlockBesideTheOneInTheArea();
@@ -355,6 +357,60 @@ void TestKeyboard::joinedAndDimmedBlocksTakeNoKeys()
         QCOMPARE(block->pos(), at);
         QVERIFY(!(block->focusPolicy() & Qt::TabFocus) || !block->isEnabled());
     }
+}
+
+void TestKeyboard::theMouseOnAnotherBlockPutsALiftedBlockBack_data()
+{
+    QTest::addColumn<bool>("dragBegunFirst");
+    QTest::newRow("a press on another block after the lift") << false;
+    QTest::newRow("a drag begun before the lift") << true;
+}
+
+void TestKeyboard::theMouseOnAnotherBlockPutsALiftedBlockBack()
+{
+    QFETCH(bool, dragBegunFirst);
+    KeyboardProgram p;
+    QVERIFY(p.startActive({ 3, 4, 1, 5 }, 1, 2));
+    TMojPanel *first = p.block(1);
+    TMojPanel *second = p.block(2);
+    TMojPanel *third = p.block(3);
+    p.dragTo(first, QPoint(100, p.lineTop() + 60));
+    QVERIFY(first->InProblem);
+    const QPoint liftedFrom = third->pos();
+
+    // A third block lifted by keys and carried below the lower line, not
+    // yet put down there, while the mouse brings the second addend against
+    // the first: the problem snaps.
+    const QPoint grip(3, 3);
+    const QPoint snapPlace(first->x() + first->width() + 3, first->y());
+    if (dragBegunFirst) {
+        QTest::mousePress(second, Qt::LeftButton, {}, grip);
+        p.carryBelowTheLine(third);
+        QVERIFY(third->isLifted());
+        const QPoint end = second->mapToGlobal(grip) + (snapPlace - second->pos());
+        QTest::mouseMove(second, second->mapFromGlobal(end));
+        QTest::mouseRelease(second, Qt::LeftButton, {}, second->mapFromGlobal(end));
+    } else {
+        p.carryBelowTheLine(third);
+        QVERIFY(third->isLifted());
+        QVERIFY(third->y() > p.lineTop());
+        p.dragTo(second, snapPlace);
+    }
+    QVERIFY(p.inside.TimerPokazScalone->isEnabled());
+
+    // The lifted block went back where it was lifted from, as with Escape,
+    // and is dimmed there like the fourth block: only the two addends are
+    // in the problem area, and only they lose their digits.
+    QVERIFY(!third->isLifted());
+    QCOMPARE(third->pos(), liftedFrom);
+    QVERIFY(!third->InProblem);
+    QCOMPARE(p.inside.Sprawdzacz().InCount, 2);
+    TMojPanel *fourth = p.block(4);
+    QVERIFY(!fourth->InProblem);
+    QCOMPARE(third->isEnabled(), fourth->isEnabled());
+    QVERIFY(!third->isEnabled());
+    QCOMPARE(third->LCyfra->isVisible(), fourth->LCyfra->isVisible());
+    QCOMPARE(third->accessibleName(), QStringLiteral("Klocek: 1, przyciemniony"));
 }
 
 void TestKeyboard::dTakesTheBlockBesideTheOneInTheArea_data()

@@ -13,6 +13,7 @@
 #include "sound/soundoutput.h"
 
 #include <QList>
+#include <QScopedValueRollback>
 
 #include <cstdlib>
 
@@ -22,6 +23,21 @@ void blockDropped(TMojPanel &block)
 {
     ExerciseState &ex = block.m_exercise;
     TSprawdzacz &checker = *ex.Sprawdzacz;
+
+    // What the rule does (dimming blocks, moving the focus) must not start
+    // it again inside itself.
+    if (ex.DropRuleRunning)
+        return;
+    const QScopedValueRollback running(ex.DropRuleRunning, true);
+
+    // A block lifted by the keys stays out of another block's drop: it goes
+    // back where it was lifted from, where the rule last saw it, before the
+    // rule looks at the blocks. (A mouse press on another block has put it
+    // back already; this is a drag begun before the lift.)
+    for (int i = 1; i <= ex.Obdzielacz->BlockCount; ++i) {
+        if (TMojPanel *other = ex.Blocks[i]; other && other != &block && other->m_lifted)
+            other->cancelLift();
+    }
 
     // Both are decided on the drop's position before anything changes.
     const bool entering = checker.EntersArea(block.y(), block.InProblem);

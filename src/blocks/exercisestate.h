@@ -80,6 +80,9 @@ struct ExerciseState
     QPointer<TMojPanel> SecondAddendPanel;
     QPointer<TDoublePanel> MergedPanel;
     bool MergedExists = false;
+    // Set while the drop rule runs; a block put down meanwhile does not
+    // enter it again.
+    bool DropRuleRunning = false;
     QPointer<TMojShape> BlinkingShape;
     std::int16_t KropkujPhase = 0;
 };

@@ -363,8 +363,23 @@ void TMojPanel::CoNaMouseDownPanel(QMouseEvent *event)
         m_lifted = false;
         updateAccessibleName();
         update();
+    } else {
+        putOtherLiftedBlocksBack();
+        // Put down there, that block may have made the snap: this one is
+        // dimmed or joined now, and takes no drag.
+        if (!m_handlersAttached || !isEnabled())
+            return;
     }
     bringToFront();
+}
+
+void TMojPanel::putOtherLiftedBlocksBack()
+{
+    for (int i = 1; i <= m_exercise.Obdzielacz->BlockCount; ++i) {
+        TMojPanel *other = m_exercise.Blocks[i];
+        if (other && other != this && other->m_lifted)
+            other->putBack();
+    }
 }
 
 void TMojPanel::bringToFront()
@@ -504,6 +519,15 @@ void TMojPanel::putBack()
     if (pos() != m_liftedFrom)
         moveBy(m_liftedFrom - pos());
     putDown();
+}
+
+void TMojPanel::cancelLift()
+{
+    if (pos() != m_liftedFrom)
+        moveBy(m_liftedFrom - pos());
+    m_lifted = false;
+    updateAccessibleName();
+    update();
 }
 
 void TMojPanel::putIntoProblem()

@@ -140,6 +140,13 @@ private:
     void moveBy(QPoint step);
     void putDown();
     void putBack();
+    // The mouse takes over from the keys: another block's lift is given up
+    // as Escape does, before this block moves.
+    void putOtherLiftedBlocksBack();
+    // A lift given up inside the drop rule of another block: back where it
+    // was lifted from, where the rule last saw it, without asking the rule
+    // again.
+    void cancelLift();
     void putIntoProblem();
     // Where a block put down by the keyboard now stands, for a screen reader.
     void announcePlace(const QString &how);

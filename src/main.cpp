@@ -11,9 +11,13 @@
 #include "platform/platform.h"
 #include "platform/systemservices.h"
 #include "model/optionset.h"
+#include "platform/messenger.h"
 #include "settings/u_parametry.h"
+#include "storage/settingsstore.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -32,15 +36,33 @@ int main(int argc, char *argv[])
     const SystemSound sound = systemSound();
     const Platform platform { *sound.output, screen, clock, random };
 
+    // The options kept by an earlier run, and an administrator's defaults;
+    // a value that cannot be taken is named on stderr and the run goes on.
+    SettingsStore store;
+    const SettingsStore::Start kept = store.load();
+    for (const QString &problem : kept.problems)
+        std::fprintf(stderr, "welmora: %s\n", problem.toLocal8Bit().constData());
     OptionSet options;
+    options.setStartValues(kept.defaults);
+    options.resetToStartValues();
     fonts.wait();
 
     // The main window. The settings and about windows are its children,
     // made the first time they are asked for: neither is needed to draw the
     // first exercise, and making them would only delay it.
     TFOperacje operacje(platform, options);
-    operacje.setCompanionMakers([&options, &operacje] { return TFParametry::makeLater(options, &operacje); },
-                                [&operacje] { return new TFOprogramie(&operacje); });
+    operacje.setCompanionMakers(
+        [&options, &operacje, &store] {
+            TFParametry *settings = TFParametry::makeLater(options, &operacje);
+            settings->setKeeper(&store);
+            return settings;
+        },
+        [&operacje] { return new TFOprogramie(&operacje); });
+    if (kept.anythingKept)
+        operacje.setKeptOptions(kept.values);
+    QtMessenger lockMessages;
+    if (kept.locked)
+        operacje.lockSettings(&lockMessages);
 
     operacje.show();
     if (sound.whenShown)

@@ -22,6 +22,7 @@ const QHash<QString, int> levels = {
     { QStringLiteral("widgets"), 3 },
     { QStringLiteral("model"), 4 },
     { QStringLiteral("blocks"), 5 },
+    { QStringLiteral("storage"), 5 },
     { QStringLiteral("settings"), 6 },
     { QStringLiteral("about"), 6 },
     { QStringLiteral("exercise"), 7 },

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using O = OptionSet;
 
 class TestOptionSet : public QObject
@@ -25,6 +27,9 @@ private slots:
     void defaultsLeaveTheAnswerSwitchesAlone();
     void feasibilityRule_data();
     void feasibilityRule();
+    void theRuleSaysWhichChangeKeepsIt_data();
+    void theRuleSaysWhichChangeKeepsIt();
+    void aSnapshotLeavesTheAnswerSwitchesAlone();
 };
 
 void TestOptionSet::startsWithTheStartValues()
@@ -191,6 +196,74 @@ void TestOptionSet::feasibilityRule()
     options.setCount(O::EPoziom, blocks);
     options.setCount(O::ENPLiczba, largest);
     QCOMPARE(options.isFeasible(), feasible);
+}
+
+void TestOptionSet::theRuleSaysWhichChangeKeepsIt_data()
+{
+    QTest::addColumn<bool>("noRepeat");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("largest");
+    QTest::addColumn<bool>("raise");
+    QTest::addColumn<bool>("lower");
+    QTest::addColumn<bool>("turnOn");
+
+    QTest::newRow("room both ways") << true << 4 << 6 << true << true << true;
+    QTest::newRow("equal") << true << 5 << 5 << false << false << true;
+    QTest::newRow("one apart") << true << 5 << 6 << true << true << true;
+    QTest::newRow("repeats allowed, blocks over") << false << 7 << 3 << true << true << false;
+    QTest::newRow("repeats allowed, equal") << false << 3 << 3 << true << true << true;
+}
+
+void TestOptionSet::theRuleSaysWhichChangeKeepsIt()
+{
+    QFETCH(bool, noRepeat);
+    QFETCH(int, blocks);
+    QFETCH(int, largest);
+    QFETCH(bool, raise);
+    QFETCH(bool, lower);
+    QFETCH(bool, turnOn);
+
+    OptionSet options;
+    options.setOn(O::CBNoRepeat, noRepeat);
+    options.setCount(O::EPoziom, blocks);
+    options.setCount(O::ENPLiczba, largest);
+    QCOMPARE(options.ruleLetsRaiseBlockCount(), raise);
+    QCOMPARE(options.ruleLetsLowerLargestNumber(), lower);
+    QCOMPARE(options.mayTurnOnNoRepeat(), turnOn);
+
+    // Each answer agrees with the rule after the change.
+    for (auto [allowed, change] : { std::pair<bool, std::function<void(OptionSet &)>> {
+                                        raise, [](OptionSet &o) { o.setCount(O::EPoziom, o.count(O::EPoziom) + 1); } },
+                                    { lower, [](OptionSet &o) { o.setCount(O::ENPLiczba, o.count(O::ENPLiczba) - 1); } },
+                                    { turnOn, [](OptionSet &o) { o.setOn(O::CBNoRepeat, true); } } }) {
+        OptionSet changed;
+        changed.setValues(options.values());
+        change(changed);
+        QCOMPARE(changed.isFeasible(), allowed);
+    }
+}
+
+void TestOptionSet::aSnapshotLeavesTheAnswerSwitchesAlone()
+{
+    OptionSet options;
+    const OptionSet::Snapshot taken = options.snapshot();
+    const OptionSet::Values before = options.values();
+    options.setCount(O::EPoziom, 3);
+    options.setCount(O::ENPLiczba, 4);
+    options.check(O::RBTriangle);
+    options.uncheck(O::RBEqOperEq);
+    for (int s = 0; s < O::SwitchCount; ++s)
+        options.setOn(O::Switch(s), false);
+
+    options.putBack(taken);
+
+    const OptionSet::Values after = options.values();
+    QCOMPARE(after.counts, before.counts);
+    QCOMPARE(after.choices, before.choices);
+    for (int s = 0; s < O::SwitchCount; ++s) {
+        const bool answering = s == O::CBWpiszSam || s == O::CBSprJeszRaz || s == O::CBRedWynik;
+        QCOMPARE(after.switches[s], answering ? false : before.switches[s]);
+    }
 }
 
 QTEST_MAIN(TestOptionSet)

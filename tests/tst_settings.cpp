@@ -14,6 +14,7 @@
 #include "platform/messenger.h"
 #include "model/optionset.h"
 #include "settings/u_parametry.h"
+#include "storage/optionkeeper.h"
 
 #include <QButtonGroup>
 #include <QMessageBox>
@@ -90,6 +91,20 @@ struct Fixture
     RecordingMessenger messenger;
     OptionSet options;
     TFParametry window;
+};
+
+// Records the options each OK hands over, and fails when told to.
+struct RecordingKeeper : OptionKeeper
+{
+    bool keep(const OptionSet::Values &values) override
+    {
+        kept << values;
+        return works;
+    }
+    QString userPlace() const override { return QStringLiteral("/home/ania/.config/Welmora/welmora.conf"); }
+
+    QList<OptionSet::Values> kept;
+    bool works = true;
 };
 
 const QString plusRefusal = QStringLiteral(
@@ -219,6 +234,8 @@ private slots:
     void theFanfareIsCheckedOnMouseReleaseOnly();
     void escapeAndCloseRequestsLeaveTheWindowOpen_data();
     void escapeAndCloseRequestsLeaveTheWindowOpen();
+    void onlyOkKeepsTheOptions();
+    void optionsThatCannotBeKeptAreSaidOnce();
     void okStartsANewExerciseUnderTheOptionsAsTheyStand_data();
     void okStartsANewExerciseUnderTheOptionsAsTheyStand();
     void eachShowingPlacesTheWindowByTheExerciseWindow();
@@ -1251,6 +1268,61 @@ void TestSettings::escapeAndCloseRequestsLeaveTheWindowOpen()
     QVERIFY(!p.parametry.isVisible());
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+}
+
+void TestSettings::onlyOkKeepsTheOptions()
+{
+    Fixture f;
+    RecordingKeeper keeper;
+    f.window.setKeeper(&keeper);
+    f.window.BDomyslneClick();
+    f.showActive();
+
+    // Changes, taken back, and the defaults: nothing is kept yet.
+    click(f.control<QPushButton>("BPlus"));
+    click(f.control<QPushButton>("BAnuluj"));
+    click(f.control<QPushButton>("BPlus"));
+    click(f.control<QCheckBox>("CBZero"));
+    click(f.control<QPushButton>("BDomyslne"));
+    click(f.control<QRadioButton>("RBSquare"));
+    click(f.control<QPushButton>("BPlus"));
+    QTest::keyClick(&f.window, Qt::Key_Escape);
+    QVERIFY(keeper.kept.isEmpty());
+
+    // OK keeps every option as it stands.
+    click(f.control<QPushButton>("BOK"));
+    QCOMPARE(keeper.kept.size(), 1);
+    OptionSet keptSet;
+    keptSet.setValues(keeper.kept.first());
+    QCOMPARE(OptionValues(keptSet), OptionValues(f.options));
+    QCOMPARE(keptSet.count(O::EPoziom), 5);
+    QVERIFY(keptSet.isChecked(O::RBSquare));
+    QVERIFY(f.messenger.messages.isEmpty());
+}
+
+void TestSettings::optionsThatCannotBeKeptAreSaidOnce()
+{
+    Fixture f;
+    RecordingKeeper keeper;
+    keeper.works = false;
+    f.window.setKeeper(&keeper);
+    QSignalSpy newExercise(&f.window, &TFParametry::newExerciseRequested);
+
+    for (int showing = 0; showing < 2; ++showing) {
+        f.showActive();
+        click(f.control<QPushButton>("BPlus"));
+        click(f.control<QPushButton>("BOK"));
+        // The window closes and the exercise follows the options all the same.
+        QVERIFY(!f.window.isVisible());
+        QCOMPARE(newExercise.count(), showing + 1);
+    }
+    QCOMPARE(keeper.kept.size(), 2);
+    QCOMPARE(f.messenger.messages.size(), 1);
+    const RecordingMessenger::Message &message = f.messenger.messages.first();
+    QCOMPARE(message.kind, RecordingMessenger::Error);
+    QCOMPARE(message.text, QStringLiteral("Nie udało się zapisać ustawień (/home/ania/.config/Welmora/welmora.conf). "
+                                          "Wybrane ustawienia obowiązują do zamknięcia programu."));
+    QCOMPARE(message.parent.data(), &f.window);
 }
 
 void TestSettings::okStartsANewExerciseUnderTheOptionsAsTheyStand_data()

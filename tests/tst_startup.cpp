@@ -7,11 +7,14 @@
 #include "fakes.h"
 
 #include "about/u_oprogramie.h"
+#include "blocks/tmojpanel.h"
 #include "blocks/tmojshape.h"
 #include "blocks/exercisestate.h"
 #include "model/screenscale.h"
+#include "model/u_obdzielacz.h"
 #include "exercise/u_operacje.h"
 #include "desktop/designfont.h"
+#include "platform/messenger.h"
 #include "platform/platform.h"
 #include "platform/windowtimer.h"
 #include "model/optionset.h"
@@ -119,6 +122,9 @@ private slots:
     void firstShowingSetsUpTheWindow();
     void firstShowingAppliesTheDefaults_data();
     void firstShowingAppliesTheDefaults();
+    void keptOptionsLayOutTheFirstExercise_data();
+    void keptOptionsLayOutTheFirstExercise();
+    void lockedSettingsAreNotOpened();
     void settingsMadeLaterShowTheOptionsAsTheyStand_data();
     void settingsMadeLaterShowTheOptionsAsTheyStand();
 };
@@ -409,6 +415,64 @@ void TestStartup::firstShowingAppliesTheDefaults()
     QVERIFY(o.isOn(OptionSet::CBNoRepeat));
     QVERIFY(o.isChecked(OptionSet::RBOkrzyk));
     QVERIFY(!o.isOn(OptionSet::CBWpiszSam));
+}
+
+void TestStartup::keptOptionsLayOutTheFirstExercise_data()
+{
+    QTest::addColumn<int>("keptBlocks"); // 0: nothing kept
+    QTest::addColumn<int>("blocks");
+
+    // The program's own first exercise has four blocks whatever the options
+    // say; kept options are the first exercise's already.
+    QTest::newRow("nothing kept") << 0 << 4;
+    QTest::newRow("7 blocks kept") << 7 << 7;
+    QTest::newRow("2 blocks kept") << 2 << 2;
+}
+
+void TestStartup::keptOptionsLayOutTheFirstExercise()
+{
+    QFETCH(int, keptBlocks);
+    QFETCH(int, blocks);
+    Program program(QSize(1366, 768), Companions::MadeLater);
+    OptionSet &o = program.options;
+    if (keptBlocks) {
+        OptionSet kept;
+        kept.setCount(OptionSet::EPoziom, keptBlocks);
+        kept.check(OptionSet::RBSquare);
+        kept.setOn(OptionSet::CBWpiszSam, false);
+        program.operacje.setKeptOptions(kept.values());
+    }
+
+    QVERIFY(program.start());
+
+    QCOMPARE(program.inside.Obdzielacz().BlockCount, blocks);
+    int shown = 0;
+    for (int i = 1; i <= blocks; ++i)
+        shown += program.inside.exercise().Blocks[i] && program.inside.exercise().Blocks[i]->isVisible();
+    QCOMPARE(shown, blocks);
+    QCOMPARE(o.isChecked(OptionSet::RBSquare), keptBlocks != 0);
+    QCOMPARE(o.isOn(OptionSet::CBWpiszSam), keptBlocks == 0);
+    // The settings window shows them.
+    TFParametry *settings = program.operacje.settingsWindow();
+    QVERIFY(settings);
+    QCOMPARE(settings->findChild<QLineEdit *>("EPoziom")->text(), QString::number(keptBlocks ? keptBlocks : 4));
+}
+
+void TestStartup::lockedSettingsAreNotOpened()
+{
+    Program program(QSize(1366, 768), Companions::MadeLater);
+    RecordingMessenger messenger;
+    program.operacje.lockSettings(&messenger);
+    QVERIFY(program.start());
+
+    program.inside.ui().MenuItem1->trigger();
+
+    QCOMPARE(messenger.messages.size(), 1);
+    QCOMPARE(messenger.messages.first().text, QStringLiteral("Ustawienia zablokował administrator tego komputera."));
+    QCOMPARE(messenger.messages.first().caption, programMessageCaption());
+    QCOMPARE(messenger.messages.first().parent.data(), &program.operacje);
+    // Not made, let alone shown.
+    QVERIFY(program.operacje.findChildren<TFParametry *>().isEmpty());
 }
 
 void TestStartup::settingsMadeLaterShowTheOptionsAsTheyStand_data()

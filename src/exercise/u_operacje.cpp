@@ -18,6 +18,7 @@
 #include "desktop/modalwindows.h"
 #include "sound/soundoutput.h"
 #include "desktop/stacking.h"
+#include "platform/messenger.h"
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 #include "model/optionset.h"
@@ -298,6 +299,11 @@ void TFOperacje::FormShow()
     // is made yet.
     if (m_settings || m_makeSettings)
         m_options.applyDefaults();
+    // Options kept from an earlier run, and the first exercise under them.
+    if (m_keptOptions) {
+        m_options.setValues(*std::exchange(m_keptOptions, std::nullopt));
+        m_obdzielacz->ResetSlots();
+    }
 
     setWindowTitle(QStringLiteral("WelmoraPlus"));
     // Written now, or when the about window is made.
@@ -367,6 +373,11 @@ void TFOperacje::SizeResultBox()
 
 void TFOperacje::MenuItem1Click()
 {
+    if (m_settingsLock) {
+        m_settingsLock->information(this, programMessageCaption(),
+                                    QStringLiteral("Ustawienia zablokował administrator tego komputera."));
+        return;
+    }
     if (TFParametry *settings = settingsWindow())
         ModalWindows::showModal(settings);
 }

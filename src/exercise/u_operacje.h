@@ -4,6 +4,7 @@
 #pragma once
 
 #include "blocks/exercisestate.h"
+#include "model/optionset.h"
 #include "model/screenscale.h"
 #include "platform/platform.h"
 
@@ -14,8 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
-class OptionSet;
+class Messenger;
 class QLabel;
 class TDzialanie;
 class TFOprogramie;
@@ -54,6 +56,15 @@ public:
     // Each made now if it was not yet.
     TFParametry *settingsWindow();
     TFOprogramie *aboutWindow();
+
+    // Options kept from an earlier run, handed over before the window is
+    // first shown: the first exercise is laid out under them, after the
+    // defaults. Without them it is the program's own first exercise, of
+    // four blocks whatever the options say.
+    void setKeptOptions(const OptionSet::Values &values) { m_keptOptions = values; }
+    // The administrator has locked the options: "Ustawienia" says so
+    // through the messenger (not owned) instead of opening the window.
+    void lockSettings(Messenger *messenger) { m_settingsLock = messenger; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -173,6 +184,8 @@ private:
     OptionSet &m_options;
     QPointer<TFParametry> m_settings;
     QPointer<TFOprogramie> m_about;
+    std::optional<OptionSet::Values> m_keptOptions;
+    Messenger *m_settingsLock = nullptr;
     std::function<TFParametry *()> m_makeSettings;
     std::function<TFOprogramie *()> m_makeAbout;
     std::unique_ptr<ExerciseState> m_exercise;

@@ -47,7 +47,18 @@ const Group &groupOf(OptionSet::Choice member)
 OptionSet::OptionSet(QObject *parent)
     : QObject(parent)
 {
-    resetToStartValues();
+    // The program's own start values.
+    m_counts = { QStringLiteral("4"), QStringLiteral("6") };
+    m_switches[CBNoRepeat] = true;
+    m_switches[CBShowCyfry] = true;
+    m_switches[CBSoundEffect] = true;
+    m_switches[CBZero] = true;
+    m_switches[CBWpiszSam] = true;
+    m_switches[CBSprJeszRaz] = true;
+    m_switches[CBRedWynik] = true;
+    for (Choice member : { RBLinia, RBCircle, RBBlack, RBOkrzyk, RBAddOperPlus, RBEqOperEq })
+        m_choices[member] = true;
+    m_startValues = values();
 }
 
 QString OptionSet::countText(Count which) const
@@ -126,30 +137,48 @@ bool OptionSet::isFeasible() const
     return !isOn(CBNoRepeat) || count(EPoziom) <= count(ENPLiczba);
 }
 
+bool OptionSet::ruleLetsRaiseBlockCount() const
+{
+    return !(isOn(CBNoRepeat) && count(EPoziom) + 1 > count(ENPLiczba));
+}
+
+bool OptionSet::ruleLetsLowerLargestNumber() const
+{
+    return !(isOn(CBNoRepeat) && count(ENPLiczba) - 1 < count(EPoziom));
+}
+
+bool OptionSet::mayTurnOnNoRepeat() const
+{
+    return isOn(CBNoRepeat) || count(ENPLiczba) >= count(EPoziom);
+}
+
 void OptionSet::applyDefaults()
 {
     // The reward goes back to the fanfare without looking for its file;
     // only choosing it with the mouse in the settings window checks that.
-    setCount(EPoziom, 4);
-    setCount(ENPLiczba, 6);
-    setOn(CBNoRepeat, true);
-    setOn(CBShowCyfry, true);
-    check(RBLinia);
-    check(RBCircle);
-    check(RBBlack);
-    check(RBOkrzyk);
-    check(RBAddOperPlus);
-    check(RBEqOperEq);
-    setOn(CBSoundEffect, true);
-    setOn(CBZero, true);
+    const Values &start = m_startValues;
+    for (int i = 0; i < CountCount; ++i)
+        setCount(Count(i), start.counts[i].toInt(nullptr, 10));
+    for (Switch which : { CBNoRepeat, CBShowCyfry })
+        setOn(which, start.switches[which]);
+    for (int i = 0; i < ChoiceCount; ++i) {
+        if (start.choices[i])
+            check(Choice(i));
+    }
+    for (Switch which : { CBSoundEffect, CBZero })
+        setOn(which, start.switches[which]);
 }
 
 void OptionSet::resetToStartValues()
 {
     applyDefaults();
-    setOn(CBWpiszSam, true);
-    setOn(CBSprJeszRaz, true);
-    setOn(CBRedWynik, true);
+    for (Switch which : { CBWpiszSam, CBSprJeszRaz, CBRedWynik })
+        setOn(which, m_startValues.switches[which]);
+}
+
+void OptionSet::setStartValues(const Values &values)
+{
+    m_startValues = values;
 }
 
 OptionSet::Values OptionSet::values() const
@@ -162,4 +191,30 @@ void OptionSet::setValues(const Values &values)
     restore(m_counts, values.counts, [this](int i) { emit countChanged(Count(i)); });
     restore(m_switches, values.switches, [this](int i) { emit switchChanged(Switch(i)); });
     restore(m_choices, values.choices, [this](int i) { emit choiceChanged(Choice(i)); });
+}
+
+OptionSet::Snapshot OptionSet::snapshot() const
+{
+    Snapshot taken;
+    taken.counts = m_counts;
+    for (std::size_t i = 0; i < SnapshotSwitches.size(); ++i)
+        taken.switches[i] = isOn(SnapshotSwitches[i]);
+    taken.choices = m_choices;
+    return taken;
+}
+
+void OptionSet::putBack(const Snapshot &snapshot)
+{
+    // A group that had no member checked gets none again.
+    for (int i = 0; i < CountCount; ++i)
+        setCount(Count(i), snapshot.counts[i].toInt(nullptr, 10));
+    for (std::size_t i = 0; i < SnapshotSwitches.size(); ++i)
+        setOn(SnapshotSwitches[i], snapshot.switches[i]);
+    for (int i = 0; i < ChoiceCount; ++i) {
+        const auto member = Choice(i);
+        if (snapshot.choices[i])
+            check(member);
+        else if (isChecked(member))
+            uncheck(member);
+    }
 }

@@ -18,10 +18,11 @@
 //
 // Feasibility rule: while CBNoRepeat is on, EPoziom (block count) is at most
 // ENPLiczba (largest number shown). Block values are drawn until an unused
-// one turns up, so that draw only ends because the rule holds. The settings
-// window keeps the rule at every change it makes (raising the count,
-// lowering the largest number, turning CBNoRepeat on, the defaults and the
-// restore of a snapshot); the set itself does not refuse a write.
+// one turns up, so that draw only ends because the rule holds. The set owns
+// the rule and says which change keeps it (raising the count, lowering the
+// largest number, turning CBNoRepeat on); the settings window and the
+// settings read at start ask it before they change anything. The set itself
+// does not refuse a write.
 class OptionSet : public QObject
 {
     Q_OBJECT
@@ -78,6 +79,12 @@ public:
     static Choice groupLast(Choice member);
 
     bool isFeasible() const;
+    // Whether the rule lets the block count go up by one, the largest
+    // number down by one, or CBNoRepeat be turned on, from the values as
+    // they stand (the counts' limits aside).
+    bool ruleLetsRaiseBlockCount() const;
+    bool ruleLetsLowerLargestNumber() const;
+    bool mayTurnOnNoRepeat() const;
 
     // The defaults of the settings window: every option back to its start
     // value except CBWpiszSam, CBSprJeszRaz and CBRedWynik, which stay.
@@ -97,12 +104,33 @@ public:
     // Puts every value back, telling each one that changes.
     void setValues(const Values &values);
 
+    // The start values, the program's own unless an administrator gave
+    // others; they must keep the rule.
+    const Values &startValues() const { return m_startValues; }
+    void setStartValues(const Values &values);
+
+    // What "Anuluj zmiany" puts back: every option but CBWpiszSam,
+    // CBSprJeszRaz and CBRedWynik, which it leaves as they are. Taken from
+    // a set that kept the rule, it keeps it when put back.
+    struct Snapshot
+    {
+        std::array<QString, CountCount> counts;
+        std::array<bool, 4> switches {};
+        std::array<bool, ChoiceCount> choices {};
+    };
+    static constexpr std::array<Switch, 4> SnapshotSwitches = {
+        CBNoRepeat, CBShowCyfry, CBSoundEffect, CBZero,
+    };
+    Snapshot snapshot() const;
+    void putBack(const Snapshot &snapshot);
+
 signals:
     void countChanged(OptionSet::Count which);
     void switchChanged(OptionSet::Switch which);
     void choiceChanged(OptionSet::Choice member);
 
 private:
+    Values m_startValues;
     std::array<QString, CountCount> m_counts;
     std::array<bool, SwitchCount> m_switches {};
     std::array<bool, ChoiceCount> m_choices {};

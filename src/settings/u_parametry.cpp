@@ -9,6 +9,7 @@
 #include "sound/fanfare.h"
 #include "platform/messenger.h"
 #include "desktop/modalwindows.h"
+#include "storage/optionkeeper.h"
 #include "widgets/shapewidget.h"
 
 #include <QButtonGroup>
@@ -502,8 +503,19 @@ void TFParametry::stopScrolling()
 
 void TFParametry::BOKClick()
 {
+    keepOptions();
     emit newExerciseRequested();
     accept();
+}
+
+void TFParametry::keepOptions()
+{
+    if (!m_keeper || m_keeper->keep(m_options.values()) || m_toldNotKept)
+        return;
+    m_toldNotKept = true;
+    m_messenger->error(this, QStringLiteral("Nie udało się zapisać ustawień (%1). "
+                                            "Wybrane ustawienia obowiązują do zamknięcia programu.")
+                                 .arg(m_keeper->userPlace()));
 }
 
 void TFParametry::reject()
@@ -549,29 +561,13 @@ void TFParametry::OpcjaZmieniona()
 
 void TFParametry::ZapamietajUstawienia()
 {
-    for (int i = 0; i < OptionSet::CountCount; ++i)
-        Zapamietane.counts[i] = m_options.countText(OptionSet::Count(i));
-    for (std::size_t i = 0; i < RememberedSwitches.size(); ++i)
-        Zapamietane.switches[i] = m_options.isOn(RememberedSwitches[i]);
-    for (int i = 0; i < OptionSet::ChoiceCount; ++i)
-        Zapamietane.choices[i] = m_options.isChecked(OptionSet::Choice(i));
+    Zapamietane = m_options.snapshot();
 }
 
 void TFParametry::PrzywrocUstawienia()
 {
-    // Written to the option set, which shows every value in its control;
-    // a group that had no member checked gets none again.
-    for (int i = 0; i < OptionSet::CountCount; ++i)
-        m_options.setCount(OptionSet::Count(i), Zapamietane.counts[i].toInt(nullptr, 10));
-    for (std::size_t i = 0; i < RememberedSwitches.size(); ++i)
-        m_options.setOn(RememberedSwitches[i], Zapamietane.switches[i]);
-    for (int i = 0; i < OptionSet::ChoiceCount; ++i) {
-        const auto member = OptionSet::Choice(i);
-        if (Zapamietane.choices[i])
-            m_options.check(member);
-        else if (m_options.isChecked(member))
-            m_options.uncheck(member);
-    }
+    // Written to the option set, which shows every value in its control.
+    m_options.putBack(Zapamietane);
 }
 
 void TFParametry::BAnulujClick()
@@ -587,16 +583,14 @@ void TFParametry::say(const QString &text)
     m_messenger->information(this, programMessageCaption(), text);
 }
 
-bool TFParametry::MoznaDodacKlocek(int blockCount) const
+bool TFParametry::MoznaDodacKlocek() const
 {
-    return !(m_options.isOn(OptionSet::CBNoRepeat)
-             && blockCount + 1 > m_options.count(OptionSet::ENPLiczba));
+    return m_options.ruleLetsRaiseBlockCount();
 }
 
-bool TFParametry::MoznaZmniejszycLiczbe(int largestNumber) const
+bool TFParametry::MoznaZmniejszycLiczbe() const
 {
-    return !(m_options.isOn(OptionSet::CBNoRepeat)
-             && largestNumber - 1 < m_options.count(OptionSet::EPoziom));
+    return m_options.ruleLetsLowerLargestNumber();
 }
 
 void TFParametry::BPlusClick()
@@ -604,7 +598,7 @@ void TFParametry::BPlusClick()
     const int n = m_options.count(OptionSet::EPoziom);
     if (n >= OptionSet::MaxBlockCount)
         return;
-    if (MoznaDodacKlocek(n)) {
+    if (MoznaDodacKlocek()) {
         m_ui->EPoziom->setText(QString::number(n + 1));
         return;
     }
@@ -634,7 +628,7 @@ void TFParametry::BMinus1Click()
     const int m = m_options.count(OptionSet::ENPLiczba);
     if (m <= OptionSet::MinLargestNumber)
         return;
-    if (MoznaZmniejszycLiczbe(m)) {
+    if (MoznaZmniejszycLiczbe()) {
         m_ui->ENPLiczba->setText(QString::number(m - 1));
         return;
     }
@@ -647,15 +641,12 @@ void TFParametry::BMinus1Click()
 
 bool TFParametry::noRepeatRefused() const
 {
-    return !m_ui->CBNoRepeat->isChecked()
-        && m_options.count(OptionSet::ENPLiczba) < m_options.count(OptionSet::EPoziom);
+    return !m_ui->CBNoRepeat->isChecked() && !m_options.mayTurnOnNoRepeat();
 }
 
 void TFParametry::CBNoRepeatEnter()
 {
-    if (m_ui->CBNoRepeat->isChecked())
-        return;
-    if (m_options.count(OptionSet::ENPLiczba) >= m_options.count(OptionSet::EPoziom))
+    if (m_ui->CBNoRepeat->isChecked() || m_options.mayTurnOnNoRepeat())
         return;
     say(QStringLiteral("Niemożliwa do spełnienia kombinacja warunków na liczbę klawiszy i "
                        "największą pokazywaną liczbę"));

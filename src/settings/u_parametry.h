@@ -14,6 +14,7 @@
 #include <utility>
 
 class Messenger;
+class OptionKeeper;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -59,9 +60,11 @@ public:
 
     // "Anuluj zmiany": the options as they were when the window was shown.
     void BAnulujClick();
-    // "OK", the only way out: a new exercise under the options as they
-    // stand, then the window closes.
+    // "OK", the only way out: the options kept for the next run, a new
+    // exercise under them, then the window closes.
     void BOKClick();
+    // Where OK keeps the options; none keeps nothing. Not owned.
+    void setKeeper(OptionKeeper *keeper) { m_keeper = keeper; }
     // Any change of an option that "Anuluj zmiany" can take back.
     void OpcjaZmieniona();
 
@@ -70,8 +73,9 @@ public:
     void BMinusClick();
     void BPlus1Click();
     void BMinus1Click();
-    bool MoznaDodacKlocek(int blockCount) const;
-    bool MoznaZmniejszycLiczbe(int largestNumber) const;
+    // Asked of the option set, which owns the rule.
+    bool MoznaDodacKlocek() const;
+    bool MoznaZmniejszycLiczbe() const;
 
     // CBNoRepeat receives the focus: refuses an impossible combination.
     void CBNoRepeatEnter();
@@ -117,23 +121,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The options "Anuluj zmiany" puts back: all but CBWpiszSam,
-    // CBSprJeszRaz and CBRedWynik.
-    struct Snapshot
-    {
-        std::array<QString, OptionSet::CountCount> counts;
-        std::array<bool, 4> switches {};
-        std::array<bool, OptionSet::ChoiceCount> choices {};
-    };
-    static constexpr std::array<OptionSet::Switch, 4> RememberedSwitches = {
-        OptionSet::CBNoRepeat, OptionSet::CBShowCyfry, OptionSet::CBSoundEffect, OptionSet::CBZero,
-    };
-
     void FormShow();
     // The controls laid out for a client area `height` pixels tall.
     void layOut(int height);
     void startScrolling();
     void stopScrolling();
+    void keepOptions();
     void ZapamietajUstawienia();
     void PrzywrocUstawienia();
     void say(const QString &text);
@@ -169,7 +162,10 @@ private:
     FileExists m_fileExists;
     std::unique_ptr<Messenger> m_ownMessenger;
     Messenger *m_messenger;
-    Snapshot Zapamietane;
+    OptionKeeper *m_keeper = nullptr;
+    // The options could not be kept, and the user was told so: once a run.
+    bool m_toldNotKept = false;
+    OptionSet::Snapshot Zapamietane;
 
     std::array<QLineEdit *, OptionSet::CountCount> m_countEdits {};
     std::array<QCheckBox *, OptionSet::SwitchCount> m_switchBoxes {};

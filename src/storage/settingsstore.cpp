@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "settingsstore.h"
+
+#include "storage/keptoptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+#ifdef Q_OS_WIN
+const QString userKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Welmora");
+const QString adminKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Policies\\Welmora");
+#endif
+
+const QString fileInFolder = QStringLiteral("Welmora/welmora.conf");
+
+// The first administrator's file in the configuration folders, as the
+// freedesktop.org base directories have them.
+QString adminFileOnXdg()
+{
+    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/etc/xdg");
+    for (const QString &dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString path = QDir(dir).filePath(fileInFolder);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
+SettingsStore::SettingsStore()
+{
+#ifdef Q_OS_WIN
+    m_native = true;
+    m_userFile = userKey;
+    m_adminFile = adminKey;
+#else
+    m_userFile = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(fileInFolder);
+    m_adminFile = adminFileOnXdg();
+#endif
+}
+
+SettingsStore::SettingsStore(const QString &userFile, const QString &adminFile)
+    : m_userFile(userFile)
+    , m_adminFile(adminFile)
+{
+}
+
+QString SettingsStore::userPlace() const
+{
+    return m_native ? m_userFile : QDir::toNativeSeparators(m_userFile);
+}
+
+namespace {
+
+std::unique_ptr<QSettings> openPlace(const QString &place, bool native)
+{
+    return std::make_unique<QSettings>(place, native ? QSettings::NativeFormat : QSettings::IniFormat);
+}
+
+} // namespace
+
+SettingsStore::Start SettingsStore::load() const
+{
+    Start start;
+    const OptionSet::Values programs = OptionSet().values();
+    start.defaults = programs;
+
+    if (!m_adminFile.isEmpty()) {
+        const auto admin = openPlace(m_adminFile, m_native);
+        const KeptOptions::Reading reading =
+            KeptOptions::read(*admin, programs, QDir::toNativeSeparators(m_adminFile), true);
+        start.defaults = reading.values;
+        start.locked = reading.locked;
+        start.anythingKept = reading.given > 0;
+        start.problems << reading.problems;
+    }
+    start.values = start.defaults;
+
+    // Under the lock the user's options are not even read: whatever they
+    // say, the administrator's stand.
+    if (!start.locked && !m_userFile.isEmpty()) {
+        const auto user = openPlace(m_userFile, m_native);
+        const KeptOptions::Reading reading =
+            KeptOptions::read(*user, start.defaults, QDir::toNativeSeparators(m_userFile), false);
+        start.values = reading.values;
+        start.anythingKept = start.anythingKept || reading.given > 0;
+        start.problems << reading.problems;
+    }
+    return start;
+}
+
+bool SettingsStore::keep(const OptionSet::Values &values)
+{
+    if (m_userFile.isEmpty())
+        return false;
+    // QSettings writes a whole new file and puts it in the old one's place
+    // in one step, under a lock file of its own.
+    const auto user = openPlace(m_userFile, m_native);
+    KeptOptions::write(*user, values);
+    user->sync();
+    return user->status() == QSettings::NoError;
+}

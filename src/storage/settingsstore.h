@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "model/optionset.h"
+#include "storage/optionkeeper.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Where the options are kept between runs, and what a run starts with.
+//
+// The user's own options: ~/.config/Welmora/welmora.conf on Linux (an INI
+// file; XDG_CONFIG_HOME moves it), HKEY_CURRENT_USER\Software\Welmora on
+// Windows. An administrator's defaults for the whole computer: the first
+// Welmora/welmora.conf in the folders of XDG_CONFIG_DIRS (/etc/xdg when it
+// is not set), HKEY_LOCAL_MACHINE\Software\Policies\Welmora on Windows.
+class SettingsStore : public OptionKeeper
+{
+public:
+    // The platform's places.
+    SettingsStore();
+    // INI files of the caller's choice: the user's, and the administrator's
+    // (an empty path for none).
+    SettingsStore(const QString &userFile, const QString &adminFile);
+
+    struct Start
+    {
+        // The options the run starts with, administrator's and user's read
+        // over the program's own start values.
+        OptionSet::Values values;
+        // What "Wartości domyśne" gives: the administrator's values, the
+        // program's own where the administrator set nothing.
+        OptionSet::Values defaults;
+        // Something was kept: without it every value is the program's own
+        // and the run starts exactly as if there were no store.
+        bool anythingKept = false;
+        // The administrator keeps users from changing the options.
+        bool locked = false;
+        // One line for each value not taken, naming the place and the key.
+        QStringList problems;
+    };
+    Start load() const;
+
+    // Writes every option to the user's place, at once and whole: another
+    // program reading meanwhile finds the old options or the new ones.
+    bool keep(const OptionSet::Values &values) override;
+    QString userPlace() const override;
+
+private:
+    QString m_userFile;
+    QString m_adminFile;
+    bool m_native = false;
+};

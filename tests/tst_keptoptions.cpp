@@ -1,0 +1,374 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The options kept between runs: written and read back whole, a damaged or
+// hand-edited file read value by value with each bad one falling back and
+// named, an administrator's defaults under the user's options and the lock
+// over them, and a place that cannot be written.
+#include "testseed.h"
+
+#include "model/optionset.h"
+#include "storage/keptoptions.h"
+#include "storage/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using O = OptionSet;
+
+namespace {
+
+QString describe(const O::Values &values)
+{
+    QStringList parts { values.counts[0], values.counts[1] };
+    for (bool on : values.switches)
+        parts << (on ? "1" : "0");
+    QString choices;
+    for (bool checked : values.choices)
+        choices += checked ? '1' : '0';
+    parts << choices;
+    return parts.join(' ');
+}
+
+bool sameValues(const O::Values &a, const O::Values &b)
+{
+    return a.counts == b.counts && a.switches == b.switches && a.choices == b.choices;
+}
+
+// Options that keep the rule, one member checked in each group.
+O::Values randomValues(QRandomGenerator &random)
+{
+    O::Values values = OptionSet().values();
+    for (int s = 0; s < O::SwitchCount; ++s)
+        values.switches[s] = random.bounded(2) == 1;
+    const int largest = random.bounded(O::MinLargestNumber, O::MaxLargestNumber + 1);
+    const int mostBlocks = values.switches[O::CBNoRepeat] ? std::max(largest, O::MinBlockCount) : O::MaxBlockCount;
+    values.counts[O::ENPLiczba] = QString::number(largest);
+    values.counts[O::EPoziom] = QString::number(random.bounded(O::MinBlockCount, mostBlocks + 1));
+    if (values.switches[O::CBNoRepeat] && values.counts[O::EPoziom].toInt() > largest)
+        values.switches[O::CBNoRepeat] = false;
+    for (O::Choice first : { O::RBLinia, O::RBCircle, O::RBBlack, O::RBOkrzyk, O::RBAddOperPlus, O::RBEqOperEq }) {
+        const int chosen = first + random.bounded(O::groupLast(first) - first + 1);
+        for (int c = first; c <= O::groupLast(first); ++c)
+            values.choices[c] = c == chosen;
+    }
+    return values;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What an option reads as, by its key: a count, true or false, or the
+// chosen member's caption.
+QString valueOf(const O::Values &values, const QString &key)
+{
+    for (int i = 0; i < O::CountCount; ++i) {
+        if (KeptOptions::countKey(O::Count(i)) == key)
+            return values.counts[i];
+    }
+    for (int i = 0; i < O::SwitchCount; ++i) {
+        if (KeptOptions::switchKey(O::Switch(i)) == key)
+            return values.switches[i] ? "true" : "false";
+    }
+    for (int c = 0; c < O::ChoiceCount; ++c) {
+        if (KeptOptions::groupKey(O::Choice(c)) == key && values.choices[c])
+            return KeptOptions::choiceText(O::Choice(c));
+    }
+    return "(no such option)";
+}
+
+} // namespace
+
+class TestKeptOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void everyOptionComesBackAsItWasKept();
+    void theFileIsReadableText();
+    void withNothingKeptTheProgramsOwnValuesStand();
+    void aBadFileFallsBackValueByValue_data();
+    void aBadFileFallsBackValueByValue();
+    void aDamagedFileIsLeftAloneUntilTheNextKeep();
+    void theAdministratorsValuesAreTheDefaults_data();
+    void theAdministratorsValuesAreTheDefaults();
+    void aPlaceThatCannotBeWrittenSaysSo();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString userFile() const { return m_dir->filePath("home/Welmora/welmora.conf"); }
+    QString adminFile() const { return m_dir->filePath("etc/Welmora/welmora.conf"); }
+};
+
+void TestKeptOptions::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestKeptOptions::everyOptionComesBackAsItWasKept()
+{
+    QRandomGenerator random(testSeed(31));
+    SettingsStore store(userFile(), QString());
+    // The start values, every member of every group, every switch both ways
+    // and the counts through their range, in random combinations.
+    for (int round = 0; round < 200; ++round) {
+        const O::Values kept = round == 0 ? OptionSet().values() : randomValues(random);
+        QVERIFY(store.keep(kept));
+        const SettingsStore::Start start = store.load();
+        QVERIFY2(sameValues(start.values, kept),
+                 qPrintable(describe(start.values) + " read, " + describe(kept) + " kept"));
+        QVERIFY2(start.problems.isEmpty(), qPrintable(start.problems.join('\n')));
+        QVERIFY(start.anythingKept);
+        QVERIFY(!start.locked);
+    }
+}
+
+void TestKeptOptions::theFileIsReadableText()
+{
+    O::Values values = OptionSet().values();
+    values.counts[O::EPoziom] = "6";
+    values.choices[O::RBCircle] = false;
+    values.choices[O::RBTriangle] = true;
+    values.choices[O::RBEqOperEq] = false;
+    values.choices[O::RBEqOperRownaSie] = true;
+    values.switches[O::CBZero] = false;
+    QVERIFY(SettingsStore(userFile(), QString()).keep(values));
+
+    // Keys in English, values as the settings window shows them, in UTF-8.
+    const QString text = QString::fromUtf8(readFile(userFile()));
+    for (const char *line : { "Blocks=6", "LargestNumber=6", "Shapes=Trójkąty", "EqualsSign=równa się",
+                              "Zero=false", "AllDifferent=true", "Reward=okrzyk 'tryumfu'" })
+        QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+}
+
+void TestKeptOptions::withNothingKeptTheProgramsOwnValuesStand()
+{
+    const SettingsStore::Start start = SettingsStore(userFile(), adminFile()).load();
+    QVERIFY(!start.anythingKept);
+    QVERIFY(!start.locked);
+    QVERIFY(start.problems.isEmpty());
+    QVERIFY(sameValues(start.values, OptionSet().values()));
+    QVERIFY(sameValues(start.defaults, OptionSet().values()));
+    QVERIFY(!QFile::exists(userFile()));
+}
+
+void TestKeptOptions::aBadFileFallsBackValueByValue_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expected"); // "Key=value" as read
+    QTest::addColumn<QStringList>("named");    // keys named on a problem line
+    QTest::addColumn<bool>("damaged");        // not a well-formed file
+
+    QTest::newRow("an unknown key") << QByteArray("Colour=Zielony\nFavourite=7\n")
+                                    << QStringList { "Colour=Zielony" } << QStringList { "Favourite" } << false;
+    QTest::newRow("a word for a number") << QByteArray("Blocks=sześć\nLargestNumber=5\n")
+                                         << QStringList { "Blocks=4", "LargestNumber=5" } << QStringList { "Blocks" } << false;
+    QTest::newRow("too many blocks") << QByteArray("Blocks=11\n") << QStringList { "Blocks=4" }
+                                     << QStringList { "Blocks" } << false;
+    QTest::newRow("too few blocks") << QByteArray("Blocks=1\n") << QStringList { "Blocks=4" }
+                                    << QStringList { "Blocks" } << false;
+    QTest::newRow("a largest number of 0") << QByteArray("LargestNumber=0\n") << QStringList { "LargestNumber=6" }
+                                           << QStringList { "LargestNumber" } << false;
+    QTest::newRow("more blocks than numbers, all different")
+        << QByteArray("Blocks=8\n") << QStringList { "Blocks=4", "LargestNumber=6", "AllDifferent=true" }
+        << QStringList { "Blocks" } << false;
+    QTest::newRow("a largest number below the blocks")
+        << QByteArray("LargestNumber=3\n") << QStringList { "Blocks=4", "LargestNumber=6" }
+        << QStringList { "LargestNumber" } << false;
+    QTest::newRow("both too far") << QByteArray("Blocks=6\nLargestNumber=3\n")
+                                  << QStringList { "Blocks=4", "LargestNumber=6" }
+                                  << QStringList { "Blocks", "LargestNumber" } << false;
+    QTest::newRow("more blocks than numbers, repeats allowed")
+        << QByteArray("Blocks=8\nLargestNumber=3\nAllDifferent=false\n")
+        << QStringList { "Blocks=8", "LargestNumber=3", "AllDifferent=false" } << QStringList() << false;
+    QTest::newRow("five blocks of numbers up to six")
+        << QByteArray("Blocks=5\nLargestNumber=6\n") << QStringList { "Blocks=5" } << QStringList() << false;
+    QTest::newRow("a switch neither true nor false") << QByteArray("SoundEffect=maybe\nZero=no\n")
+                                                     << QStringList { "SoundEffect=true", "Zero=false" }
+                                                     << QStringList { "SoundEffect" } << false;
+    QTest::newRow("a choice the window does not have") << QByteArray("Shapes=Gwiazdki\n")
+                                                       << QStringList { "Shapes=Kółka" } << QStringList { "Shapes" } << false;
+    QTest::newRow("a caption with a comma, unquoted") << QByteArray("Reward=dobrze, brawo!\n")
+                                                      << QStringList { "Reward=dobrze, brawo!" } << QStringList() << false;
+    QTest::newRow("a caption in other letters") << QByteArray("Shapes=KWADRATY\nPlusSign= dodać \n")
+                                                << QStringList { "Shapes=Kwadraty", "PlusSign=dodać" }
+                                                << QStringList() << false;
+    QTest::newRow("cut off in a key") << QByteArray("Blocks=6\nShapes=Romby\nLargestNum")
+                                      << QStringList { "Blocks=6", "Shapes=Romby", "LargestNumber=6" }
+                                      << QStringList() << true;
+    QTest::newRow("cut off in a value") << QByteArray("Blocks=6\nColour=Czerw")
+                                        << QStringList { "Blocks=6", "Colour=Czarny" } << QStringList { "Colour" } << false;
+    QByteArray binary;
+    QRandomGenerator random(7);
+    for (int i = 0; i < 4096; ++i)
+        binary += char(random.bounded(256));
+    QTest::newRow("binary") << binary << QStringList { "Blocks=4", "LargestNumber=6", "Shapes=Kółka" }
+                            << QStringList() << true;
+    QTest::newRow("empty") << QByteArray() << QStringList { "Blocks=4", "Reward=okrzyk 'tryumfu'" }
+                           << QStringList() << false;
+}
+
+void TestKeptOptions::aBadFileFallsBackValueByValue()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, named);
+    QFETCH(bool, damaged);
+
+    writeFile(userFile(), file);
+    const SettingsStore::Start start = SettingsStore(userFile(), QString()).load();
+
+    for (const QString &pair : expected) {
+        const QString key = pair.section('=', 0, 0);
+        QCOMPARE(key + '=' + valueOf(start.values, key), pair);
+    }
+    // Whatever was read keeps the rule.
+    OptionSet options;
+    options.setValues(start.values);
+    QVERIFY(options.isFeasible());
+    // Each value not taken is named with the file and its key, and nothing
+    // else is, but that a damaged file says so and names the keys it made
+    // of its bytes.
+    const QString where = QDir::toNativeSeparators(userFile()) + ": ";
+    for (const QString &key : named) {
+        QVERIFY2(std::any_of(start.problems.cbegin(), start.problems.cend(),
+                             [&](const QString &line) { return line.startsWith(where + key + ": "); }),
+                 qPrintable(key + " not named in:\n" + start.problems.join('\n')));
+    }
+    for (const QString &line : start.problems) {
+        const QString key = line.mid(where.size()).section(": ", 0, 0);
+        const bool expected = named.contains(key)
+            || (damaged && (line == where + "damaged; only its well-formed keys are read"
+                            || line.endsWith(": unknown key; ignored") || line.endsWith("more unknown keys; ignored")));
+        QVERIFY2(line.startsWith(where) && expected, qPrintable(line));
+    }
+    QCOMPARE(start.problems.contains(where + "damaged; only its well-formed keys are read"), damaged);
+    // Reading changes nothing on disk.
+    QCOMPARE(readFile(userFile()), file);
+}
+
+void TestKeptOptions::aDamagedFileIsLeftAloneUntilTheNextKeep()
+{
+    // A folder in the file's place, then binary bytes: the run starts with
+    // the program's values, and the next keep writes a good file.
+    QVERIFY(QDir().mkpath(userFile()));
+    SettingsStore store(userFile(), QString());
+    SettingsStore::Start start = store.load();
+    QVERIFY(sameValues(start.values, OptionSet().values()));
+    QVERIFY(QFileInfo(userFile()).isDir());
+    QVERIFY(QDir(userFile()).removeRecursively());
+
+    writeFile(userFile(), QByteArray("\x00\x01\xff[[[=\n\x7f", 10));
+    start = store.load();
+    QVERIFY(sameValues(start.values, OptionSet().values()));
+
+    O::Values values = OptionSet().values();
+    values.counts[O::EPoziom] = "3";
+    QVERIFY(store.keep(values));
+    start = store.load();
+    QVERIFY2(sameValues(start.values, values), qPrintable(describe(start.values)));
+}
+
+void TestKeptOptions::theAdministratorsValuesAreTheDefaults_data()
+{
+    QTest::addColumn<QByteArray>("admin");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("defaults");
+    QTest::addColumn<bool>("locked");
+
+    QTest::newRow("the administrator's alone")
+        << QByteArray("Blocks=6\nShapes=Romby\nTypeTheAnswer=false\n") << QByteArray()
+        << QStringList { "Blocks=6", "Shapes=Romby", "TypeTheAnswer=false", "LargestNumber=6" }
+        << QStringList { "Blocks=6", "Shapes=Romby", "TypeTheAnswer=false" } << false;
+    QTest::newRow("the user's over them")
+        << QByteArray("Blocks=6\nShapes=Romby\n") << QByteArray("Blocks=5\n")
+        << QStringList { "Blocks=5", "Shapes=Romby" } << QStringList { "Blocks=6", "Shapes=Romby" } << false;
+    QTest::newRow("a bad user value falls back to the administrator's")
+        << QByteArray("Blocks=6\n") << QByteArray("Blocks=many\n")
+        << QStringList { "Blocks=6" } << QStringList { "Blocks=6" } << false;
+    QTest::newRow("the rule against the administrator's")
+        << QByteArray("Blocks=3\nLargestNumber=3\n") << QByteArray("Blocks=5\n")
+        << QStringList { "Blocks=3", "LargestNumber=3" } << QStringList { "Blocks=3", "LargestNumber=3" } << false;
+    QTest::newRow("a bad administrator's value falls back to the program's")
+        << QByteArray("Blocks=20\n") << QByteArray()
+        << QStringList { "Blocks=4" } << QStringList { "Blocks=4" } << false;
+    QTest::newRow("locked: the user's file is not read")
+        << QByteArray("Locked=true\nBlocks=3\n") << QByteArray("Blocks=7\nShapes=Romby\n")
+        << QStringList { "Blocks=3", "Shapes=Kółka" } << QStringList { "Blocks=3" } << true;
+    QTest::newRow("not locked") << QByteArray("Locked=false\n") << QByteArray("Blocks=7\nAllDifferent=false\n")
+                                << QStringList { "Blocks=7" } << QStringList { "Blocks=4" } << false;
+    QTest::newRow("locked by an administrator who set nothing else")
+        << QByteArray("Locked=1\n") << QByteArray("Blocks=3\n") << QStringList { "Blocks=4" }
+        << QStringList { "Blocks=4" } << true;
+}
+
+void TestKeptOptions::theAdministratorsValuesAreTheDefaults()
+{
+    QFETCH(QByteArray, admin);
+    QFETCH(QByteArray, user);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, defaults);
+    QFETCH(bool, locked);
+
+    writeFile(adminFile(), admin);
+    if (!user.isEmpty())
+        writeFile(userFile(), user);
+    const SettingsStore::Start start = SettingsStore(userFile(), adminFile()).load();
+
+    for (const QString &pair : values) {
+        const QString key = pair.section('=', 0, 0);
+        QCOMPARE(key + '=' + valueOf(start.values, key), pair);
+    }
+    for (const QString &pair : defaults) {
+        const QString key = pair.section('=', 0, 0);
+        QCOMPARE(key + '=' + valueOf(start.defaults, key), pair);
+    }
+    QCOMPARE(start.locked, locked);
+
+    // "Wartości domyśne" gives the administrator's values, and leaves the
+    // three answering switches as they are.
+    OptionSet options;
+    options.setStartValues(start.defaults);
+    options.setValues(start.values);
+    options.setOn(O::CBWpiszSam, !start.defaults.switches[O::CBWpiszSam]);
+    options.applyDefaults();
+    for (const QString &pair : defaults) {
+        const QString key = pair.section('=', 0, 0);
+        if (key == KeptOptions::switchKey(O::CBWpiszSam))
+            QCOMPARE(valueOf(options.values(), key) == "true", !start.defaults.switches[O::CBWpiszSam]);
+        else
+            QCOMPARE(key + '=' + valueOf(options.values(), key), pair);
+    }
+}
+
+void TestKeptOptions::aPlaceThatCannotBeWrittenSaysSo()
+{
+    // A file where the settings folder should be: nothing can be made in
+    // it, not even by the superuser.
+    writeFile(m_dir->filePath("home/Welmora"), "not a folder");
+    SettingsStore store(userFile(), QString());
+    QVERIFY(!store.keep(OptionSet().values()));
+    QCOMPARE(readFile(m_dir->filePath("home/Welmora")), QByteArray("not a folder"));
+    QVERIFY(store.userPlace().endsWith(QDir::toNativeSeparators("Welmora/welmora.conf")));
+}
+
+QTEST_GUILESS_MAIN(TestKeptOptions)
+#include "tst_keptoptions.moc"

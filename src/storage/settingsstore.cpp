@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -20,6 +21,9 @@ const QString adminKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Policies\
 #endif
 
 const QString fileInFolder = QStringLiteral("Welmora/welmora.conf");
+
+// A keep takes milliseconds; a lock file older than this was left behind.
+constexpr int StaleLockMs = 1000;
 
 // The first administrator's file in the configuration folders, as the
 // freedesktop.org base directories have them.
@@ -105,7 +109,16 @@ bool SettingsStore::keep(const OptionSet::Values &values)
     if (m_userFile.isEmpty())
         return false;
     // QSettings writes a whole new file and puts it in the old one's place
-    // in one step, under a lock file of its own.
+    // in one step, under a lock file of its own. A run killed just as it
+    // made that lock file leaves it empty, and QSettings would wait half a
+    // minute for it to grow stale: an empty one is stale after a second.
+    // (A lock that names a process no longer running is stale at once.)
+    if (!m_native) {
+        QLockFile leftOver(m_userFile + QStringLiteral(".lock"));
+        leftOver.setStaleLockTime(StaleLockMs);
+        if (leftOver.tryLock(2 * StaleLockMs))
+            leftOver.unlock();
+    }
     const auto user = openPlace(m_userFile, m_native);
     KeptOptions::write(*user, values);
     user->sync();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -71,10 +72,14 @@ void TestKeepKill::aKillDuringAKeepLeavesTheOldOptionsOrTheNew()
     qInfo("%d kills: the first set %d times, the second %d times", Kills, seen[0], seen[1]);
     QVERIFY(seen[0] > Kills / 10);
     QVERIFY(seen[1] > Kills / 10);
-    // Nothing but the file and its lock is left in the folder.
+    // Nothing but the file, its lock and the new files that kills cut short
+    // (which nothing reads) is left in the folder.
     const QStringList left = QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden);
-    for (const QString &name : left)
-        QVERIFY2(name == "welmora.conf" || name == "welmora.conf.lock", qPrintable(left.join(' ')));
+    const QRegularExpression cutShort(QStringLiteral("^welmora\\.conf\\.[A-Za-z0-9]{6}$"));
+    for (const QString &name : left) {
+        QVERIFY2(name == "welmora.conf" || name == "welmora.conf.lock" || cutShort.match(name).hasMatch(),
+                 qPrintable(left.join(' ')));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKeepKill)

@@ -11,9 +11,12 @@
 #include "storage/keptoptions.h"
 #include "storage/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +112,9 @@ private slots:
     void theAdministratorsValuesAreTheDefaults_data();
     void theAdministratorsValuesAreTheDefaults();
     void aPlaceThatCannotBeWrittenSaysSo();
+#ifdef Q_OS_WIN
+    void theRegistryKeepsThemAndGivesTheAdministratorsDefaults();
+#endif
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -369,6 +375,49 @@ void TestKeptOptions::aPlaceThatCannotBeWrittenSaysSo()
     QCOMPARE(readFile(m_dir->filePath("home/Welmora")), QByteArray("not a folder"));
     QVERIFY(store.userPlace().endsWith(QDir::toNativeSeparators("Welmora/welmora.conf")));
 }
+
+#ifdef Q_OS_WIN
+void TestKeptOptions::theRegistryKeepsThemAndGivesTheAdministratorsDefaults()
+{
+    // Keys of the test's own under HKEY_CURRENT_USER, as the program uses
+    // HKEY_CURRENT_USER\Software\Welmora and
+    // HKEY_LOCAL_MACHINE\Software\Policies\Welmora.
+    const QString root = QStringLiteral("HKEY_CURRENT_USER\\Software\\WelmoraTest%1").arg(QCoreApplication::applicationPid());
+    const QString user = root + QStringLiteral("\\User");
+    const QString admin = root + QStringLiteral("\\Policies");
+    const auto removeKeys = qScopeGuard([&] { QSettings(root, QSettings::NativeFormat).remove(QString()); });
+    SettingsStore store(user, admin, SettingsStore::Kind::RegistryKeys);
+
+    QRandomGenerator random(testSeed(32));
+    for (int round = 0; round < 20; ++round) {
+        const O::Values kept = randomValues(random);
+        QVERIFY(store.keep(kept));
+        const SettingsStore::Start start = store.load();
+        QVERIFY2(sameValues(start.values, kept), qPrintable(describe(start.values) + " read, " + describe(kept) + " kept"));
+        QVERIFY2(start.problems.isEmpty(), qPrintable(start.problems.join('\n')));
+    }
+    // Numbers as DWORDs, as an administrator writes them with reg add; the
+    // key names in any case, as the registry finds them.
+    QSettings(user, QSettings::NativeFormat).remove(QString());
+    {
+        QSettings policies(admin, QSettings::NativeFormat);
+        policies.setValue("blocks", 6);
+        policies.setValue("Shapes", "Romby");
+    }
+    SettingsStore::Start start = store.load();
+    QCOMPARE(valueOf(start.values, "Blocks"), QStringLiteral("6"));
+    QCOMPARE(valueOf(start.defaults, "Shapes"), QStringLiteral("Romby"));
+    QVERIFY(start.problems.isEmpty());
+    QVERIFY(!start.locked);
+
+    QVERIFY(store.keep(start.values));
+    QSettings(user, QSettings::NativeFormat).setValue("Blocks", 2);
+    QSettings(admin, QSettings::NativeFormat).setValue("Locked", "true");
+    start = store.load();
+    QVERIFY(start.locked);
+    QCOMPARE(valueOf(start.values, "Blocks"), QStringLiteral("6"));
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestKeptOptions)
 #include "tst_keptoptions.moc"

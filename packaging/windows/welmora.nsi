@@ -7,6 +7,12 @@
 ;
 ; makensis -DVERSION=1.32 -DEXE=welmora.exe -DLICENSE=GPL-3.0-or-later.txt
 ;          -DOUTFILE=welmora-1.32-setup.exe welmora.nsi
+;
+; A school's roll-out gives the options every user of the computer starts
+; with on the command line; they go to HKLM\Software\Policies\Welmora, where
+; the program finds an administrator's defaults:
+;   welmora-1.32-setup.exe /S /BLOCKS=6 /MAXNUMBER=6 /SHAPES=Kwadraty /LOCKED=true
+; The options and the values they take are listed in the README.
 
 Unicode true
 Target amd64-unicode
@@ -15,9 +21,20 @@ SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "x64.nsh"
+!include "LogicLib.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Welmora"
 !define SHORTCUT "$SMPROGRAMS\Welmora - dodawanie dla dzieci.lnk"
+!define POLICY_KEY "Software\Policies\Welmora"
+
+; /OPTION=value on the command line, written as the policy value NAME.
+!macro PolicyFromCommandLine OPTION NAME
+    ClearErrors
+    ${GetOptions} $R0 "/${OPTION}=" $R1
+    ${IfNot} ${Errors}
+        WriteRegStr HKLM "${POLICY_KEY}" "${NAME}" "$R1"
+    ${EndIf}
+!macroend
 
 Name "Welmora ${VERSION}"
 OutFile "${OUTFILE}"
@@ -63,6 +80,24 @@ Section "Welmora"
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     IntFmt $0 "0x%08X" $0
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
+
+    ${GetParameters} $R0
+    !insertmacro PolicyFromCommandLine BLOCKS Blocks
+    !insertmacro PolicyFromCommandLine MAXNUMBER LargestNumber
+    !insertmacro PolicyFromCommandLine ALLDIFFERENT AllDifferent
+    !insertmacro PolicyFromCommandLine SHOWDIGITS ShowDigits
+    !insertmacro PolicyFromCommandLine SOUNDEFFECT SoundEffect
+    !insertmacro PolicyFromCommandLine ZERO Zero
+    !insertmacro PolicyFromCommandLine TYPEANSWER TypeTheAnswer
+    !insertmacro PolicyFromCommandLine TRYAGAIN TryAgain
+    !insertmacro PolicyFromCommandLine REDANSWER MarkTheAnswerRed
+    !insertmacro PolicyFromCommandLine ARRANGEMENT Arrangement
+    !insertmacro PolicyFromCommandLine SHAPES Shapes
+    !insertmacro PolicyFromCommandLine COLOUR Colour
+    !insertmacro PolicyFromCommandLine REWARD Reward
+    !insertmacro PolicyFromCommandLine PLUSSIGN PlusSign
+    !insertmacro PolicyFromCommandLine EQUALSSIGN EqualsSign
+    !insertmacro PolicyFromCommandLine LOCKED Locked
 SectionEnd
 
 Section "Uninstall"
@@ -72,4 +107,7 @@ Section "Uninstall"
     RMDir "$INSTDIR"
     Delete "${SHORTCUT}"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    ; The computer's defaults go with the program; each user's own options
+    ; (HKCU\Software\Welmora) stay, as a user's files do.
+    DeleteRegKey HKLM "${POLICY_KEY}"
 SectionEnd

@@ -54,9 +54,10 @@ SettingsStore::SettingsStore()
 #endif
 }
 
-SettingsStore::SettingsStore(const QString &userFile, const QString &adminFile)
-    : m_userFile(userFile)
-    , m_adminFile(adminFile)
+SettingsStore::SettingsStore(const QString &userPlace, const QString &adminPlace, Kind kind)
+    : m_userFile(userPlace)
+    , m_adminFile(adminPlace)
+    , m_native(kind == Kind::RegistryKeys)
 {
 }
 

@@ -23,9 +23,10 @@ class SettingsStore : public OptionKeeper
 public:
     // The platform's places.
     SettingsStore();
-    // INI files of the caller's choice: the user's, and the administrator's
-    // (an empty path for none).
-    SettingsStore(const QString &userFile, const QString &adminFile);
+    // Places of the caller's choice: the user's, and the administrator's
+    // (empty for none); INI files, or registry keys on Windows.
+    enum class Kind { IniFiles, RegistryKeys };
+    SettingsStore(const QString &userPlace, const QString &adminPlace, Kind kind = Kind::IniFiles);
 
     struct Start
     {

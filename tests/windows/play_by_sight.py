@@ -221,6 +221,7 @@ class Player:
         start = self.wait_for("no blocks on the screen", self.blocks)
         if any(dimmed for _, _, dimmed in start):
             raise Failure("a block is dimmed before anything was done")
+        print("blocks", len(start), flush=True)
         positions = [position for position, _, _ in start]
         values = {position: value for position, value, _ in start}
         row = self.lines[1] + 40
@@ -264,8 +265,17 @@ class Player:
 
 
 def main():
-    window, form, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    window, form = sys.argv[1], sys.argv[2]
     player = Player(window, form)
+    if sys.argv[3] == "--count":
+        # Only the first exercise's blocks, counted.
+        try:
+            print("blocks", len(player.wait_for("no blocks on the screen", player.blocks)), flush=True)
+        except Failure as failure:
+            print("FAIL:", failure, flush=True)
+            return 1
+        return 0
+    count = int(sys.argv[3])
     try:
         for n in range(count):
             print("exercise", n + 1, flush=True)

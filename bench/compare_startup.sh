@@ -7,6 +7,7 @@
 # Welmora against the floor (bench/floor: the least a Qt Widgets program with
 # a window like Welmora's does), side by side under one Xvfb at 1366x768,
 # alternating the two programs, RUNS runs each (default 10):
+# Welmora runs with a settings file of kept options.
 #   start-up  from launching the binary until its window is mapped and
 #             painted: the last change to the window's contents after which
 #             it stays still for 300 ms (for Welmora, the first exercise
@@ -112,6 +113,30 @@ else
     export XDG_RUNTIME_DIR=$workdir/runtime PULSE_SERVER=unix:$workdir/no-such-socket
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
+
+# Welmora starts on options kept by an earlier run, as it does once a user
+# has pressed OK: its settings file holds every option (the floor has none
+# to read).
+export XDG_CONFIG_HOME=$workdir/config XDG_CONFIG_DIRS=$workdir/no-administrator
+mkdir -p "$XDG_CONFIG_HOME/Welmora"
+cat >"$XDG_CONFIG_HOME/Welmora/welmora.conf" <<'SETTINGS'
+[General]
+AllDifferent=true
+Arrangement=Linia
+Blocks=4
+Colour=Czarny
+EqualsSign="="
+LargestNumber=6
+MarkTheAnswerRed=true
+PlusSign=+
+Reward=okrzyk 'tryumfu'
+Shapes=Kółka
+ShowDigits=true
+SoundEffect=true
+TryAgain=true
+TypeTheAnswer=true
+Zero=true
+SETTINGS
 
 # measure PROGRAM TITLE: one run. Sets START_US (launch to painted), MAP_US
 # (launch to mapped), RSS_KIB and CPU_US (1.5 s after launch).

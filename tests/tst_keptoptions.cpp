@@ -112,6 +112,7 @@ private slots:
     void theAdministratorsValuesAreTheDefaults_data();
     void theAdministratorsValuesAreTheDefaults();
     void aPlaceThatCannotBeWrittenSaysSo();
+    void theLastKeepWins();
 #ifdef Q_OS_WIN
     void theRegistryKeepsThemAndGivesTheAdministratorsDefaults();
 #endif
@@ -374,6 +375,24 @@ void TestKeptOptions::aPlaceThatCannotBeWrittenSaysSo()
     QVERIFY(!store.keep(OptionSet().values()));
     QCOMPARE(readFile(m_dir->filePath("home/Welmora")), QByteArray("not a folder"));
     QVERIFY(store.userPlace().endsWith(QDir::toNativeSeparators("Welmora/welmora.conf")));
+}
+
+void TestKeptOptions::theLastKeepWins()
+{
+    // Two programs at once, each with its own store on the same file: the
+    // one that kept last is read, whole, and both go on keeping.
+    SettingsStore first(userFile(), QString());
+    SettingsStore second(userFile(), QString());
+    QRandomGenerator random(testSeed(33));
+    for (int round = 0; round < 10; ++round) {
+        const O::Values a = randomValues(random);
+        const O::Values b = randomValues(random);
+        QVERIFY(first.keep(a));
+        QVERIFY(second.keep(b));
+        QVERIFY(sameValues(first.load().values, b));
+        QVERIFY(first.keep(a));
+        QVERIFY(sameValues(second.load().values, a));
+    }
 }
 
 #ifdef Q_OS_WIN

@@ -42,6 +42,8 @@ int main(int argc, char *argv[])
     const SettingsStore::Start kept = store.load();
     for (const QString &problem : kept.problems)
         std::fprintf(stderr, "welmora: %s\n", problem.toLocal8Bit().constData());
+    // Says that the administrator has locked the options, where they have.
+    QtMessenger lockMessages;
     OptionSet options;
     options.setStartValues(kept.defaults);
     options.resetToStartValues();
@@ -60,7 +62,6 @@ int main(int argc, char *argv[])
         [&operacje] { return new TFOprogramie(&operacje); });
     if (kept.anythingKept)
         operacje.setKeptOptions(kept.values);
-    QtMessenger lockMessages;
     if (kept.locked)
         operacje.lockSettings(&lockMessages);
 

@@ -1125,44 +1125,43 @@ void TestSettings::theFanfareIsCheckedOnMouseReleaseOnly()
 
 void TestSettings::returnOnAnOptionPressesNothing_data()
 {
-    QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
-
-    const QStringList checkBoxes = {
-        "CBWpiszSam", "CBSprJeszRaz", "CBShowCyfry", "CBRedWynik", "CBNoRepeat", "CBZero", "CBSoundEffect",
-    };
-    for (const QString &name : checkBoxes + allRadioButtons) {
-        QTest::addRow("%s, Return", qPrintable(name)) << name << int(Qt::Key_Return);
-        QTest::addRow("%s, Enter", qPrintable(name)) << name << int(Qt::Key_Enter);
-    }
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
 }
 
 void TestSettings::returnOnAnOptionPressesNothing()
 {
-    QFETCH(QString, control);
     QFETCH(int, key);
 
     // A parent raises the number of blocks, moves to an option and presses
-    // Return out of habit.
+    // Return out of habit: on every check box and radio button in turn.
     Fixture f;
     f.window.BDomyslneClick();
     QSignalSpy newExercise(&f.window, &TFParametry::newExerciseRequested);
     f.showActive();
     click(f.control<QPushButton>("BPlus"));
     QCOMPARE(f.options.count(O::EPoziom), 5);
-    f.control(control)->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), f.control(control));
     const OptionValues before(f.options);
-
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    QTest::keyClick(f.control(control), Qt::Key(key), modifiers);
 
-    QCOMPARE(OptionValues(f.options), before);
-    QCOMPARE(f.control<QLineEdit>("EPoziom")->text(), QStringLiteral("5"));
-    QVERIFY(f.control("BAnuluj")->isEnabled());
-    QVERIFY(f.window.isVisible());
-    QCOMPARE(newExercise.count(), 0);
-    QCOMPARE(QApplication::focusWidget(), f.control(control));
+    const QStringList checkBoxes = {
+        "CBWpiszSam", "CBSprJeszRaz", "CBShowCyfry", "CBRedWynik", "CBNoRepeat", "CBZero", "CBSoundEffect",
+    };
+    for (const QString &control : checkBoxes + allRadioButtons) {
+        f.control(control)->setFocus(Qt::TabFocusReason);
+        QVERIFY2(QApplication::focusWidget() == f.control(control), qPrintable(control + " takes no focus"));
+
+        QTest::keyClick(f.control(control), Qt::Key(key), modifiers);
+
+        const QString on = QStringLiteral(" after the key on ") + control;
+        QVERIFY2(OptionValues(f.options) == before, qPrintable(QStringLiteral("options changed") + on));
+        QVERIFY2(f.control<QLineEdit>("EPoziom")->text() == QStringLiteral("5"), qPrintable("count shown" + on));
+        QVERIFY2(f.control("BAnuluj")->isEnabled(), qPrintable("\"Anuluj zmiany\" disabled" + on));
+        QVERIFY2(f.window.isVisible(), qPrintable("the window closed" + on));
+        QVERIFY2(newExercise.isEmpty(), qPrintable("a new exercise" + on));
+        QVERIFY2(QApplication::focusWidget() == f.control(control), qPrintable("the focus moved" + on));
+    }
     QVERIFY(f.messenger.messages.isEmpty());
 }
 

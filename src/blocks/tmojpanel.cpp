@@ -516,15 +516,19 @@ void TMojPanel::announcePlace(const QString &how)
 
 void TMojPanel::putBack()
 {
+    returnToWhereLifted();
+    putDown();
+}
+
+void TMojPanel::returnToWhereLifted()
+{
     if (pos() != m_liftedFrom)
         moveBy(m_liftedFrom - pos());
-    putDown();
 }
 
 void TMojPanel::cancelLift()
 {
-    if (pos() != m_liftedFrom)
-        moveBy(m_liftedFrom - pos());
+    returnToWhereLifted();
     m_lifted = false;
     updateAccessibleName();
     update();

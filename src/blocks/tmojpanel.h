@@ -140,6 +140,8 @@ private:
     void moveBy(QPoint step);
     void putDown();
     void putBack();
+    // Where it was lifted from, as the arrow keys move it.
+    void returnToWhereLifted();
     // The mouse takes over from the keys: another block's lift is given up
     // as Escape does, before this block moves.
     void putOtherLiftedBlocksBack();

@@ -134,7 +134,13 @@ OptionSet::Choice OptionSet::groupLast(Choice member)
 
 bool OptionSet::isFeasible() const
 {
-    return !isOn(CBNoRepeat) || count(EPoziom) <= count(ENPLiczba);
+    return isFeasible(values());
+}
+
+bool OptionSet::isFeasible(const Values &values)
+{
+    return !values.switches[CBNoRepeat]
+        || values.counts[EPoziom].toInt(nullptr, 10) <= values.counts[ENPLiczba].toInt(nullptr, 10);
 }
 
 bool OptionSet::ruleLetsRaiseBlockCount() const

@@ -101,6 +101,8 @@ public:
         std::array<bool, ChoiceCount> choices {};
     };
     Values values() const;
+    // The rule on values not (yet) in a set: what is read from a file.
+    static bool isFeasible(const Values &values);
     // Puts every value back, telling each one that changes.
     void setValues(const Values &values);
 

@@ -128,13 +128,6 @@ QString checkedText(const O::Values &values, O::Choice first)
     return QStringLiteral("(none)");
 }
 
-bool feasible(const O::Values &values)
-{
-    OptionSet options;
-    options.setValues(values);
-    return options.isFeasible();
-}
-
 } // namespace
 
 QString countKey(O::Count which)
@@ -261,7 +254,7 @@ Reading read(QSettings &settings, const O::Values &base, const QString &where, b
     // The rule, kept as the settings window keeps it: what went too far
     // goes back to the base's value, the block count first.
     auto keepTheRule = [&](const QString &key, QString &value, const QString &baseValue) {
-        if (feasible(reading.values) || value == baseValue)
+        if (O::isFeasible(reading.values) || value == baseValue)
             return;
         problem(key,
                 QStringLiteral("%1 blocks do not fit numbers up to %2 with all digits different")
@@ -271,7 +264,7 @@ Reading read(QSettings &settings, const O::Values &base, const QString &where, b
     };
     keepTheRule(countKey(O::EPoziom), reading.values.counts[O::EPoziom], base.counts[O::EPoziom]);
     keepTheRule(countKey(O::ENPLiczba), reading.values.counts[O::ENPLiczba], base.counts[O::ENPLiczba]);
-    if (!feasible(reading.values)) {
+    if (!O::isFeasible(reading.values)) {
         problem(switchKey(O::CBNoRepeat),
                 QStringLiteral("%1 blocks do not fit numbers up to %2 with all digits different")
                     .arg(reading.values.counts[O::EPoziom], reading.values.counts[O::ENPLiczba]),

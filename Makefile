@@ -12,7 +12,7 @@
 # Every Debian package the project needs is listed here and nowhere else.
 
 BUILD_PACKAGES := cmake make g++ pkg-config \
-                  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libsndfile1-dev libfontconfig-dev \
+                  qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-translations-l10n libsndfile1-dev libfontconfig-dev \
                   libgl-dev \
                   libx11-dev libxdamage-dev
 RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop
@@ -40,9 +40,10 @@ PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin lintian man-db
 # The Windows build: the cross compiler (posix threads), ninja for the Qt
 # build, apt's source verbs' unpacker, Wine to run what was built, nsis for
 # the installer. The static Qt needs the first two and the host's Qt alone,
-# so that its build can start while the rest installs.
-QT_WINDOWS_PACKAGES := cmake g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev
-WINDOWS_PACKAGES := $(QT_WINDOWS_PACKAGES) dpkg-dev wine wine64 nsis
+# with make, gcc and tclsh to make SQLite's single source file, so that its
+# build can start while the rest installs.
+QT_WINDOWS_PACKAGES := cmake g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev dpkg-dev make gcc tcl
+WINDOWS_PACKAGES := $(QT_WINDOWS_PACKAGES) wine wine64 nsis
 PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES)
 
 BUILD_DIR  ?= build

@@ -13,6 +13,8 @@
 #include "model/optionset.h"
 #include "platform/messenger.h"
 #include "settings/u_parametry.h"
+#include "storage/journal.h"
+#include "storage/journalwriter.h"
 #include "storage/settingsstore.h"
 
 #include <QApplication>
@@ -65,11 +67,20 @@ int main(int argc, char *argv[])
     if (kept.locked)
         operacje.lockSettings(&lockMessages);
 
+    // Every exercise is kept in the journal, written on a thread of its own;
+    // the journal opens once the first exercise is on the screen.
+    JournalWriter journal(Journal::defaultPath());
+    QObject::connect(&journal, &JournalWriter::problem, [](const QString &line) {
+        std::fprintf(stderr, "welmora: %s\n", line.toLocal8Bit().constData());
+    });
+    operacje.setRecorder(&journal);
+
     operacje.show();
     if (sound.whenShown)
         runAfterFirstPaint(&operacje, 100, sound.whenShown);
     // The logo, too, is read and handed to the windows once the exercise is
     // on the screen; the desktop shows it a moment later.
     runAfterFirstPaint(&operacje, 0, [] { installWindowIcon(); });
+    runAfterFirstPaint(&operacje, 200, [&journal] { journal.open(); });
     return app.exec();
 }

@@ -221,7 +221,7 @@ void TestAccessibility::returnOnTheArrowStartsTheNextExerciseAsAClickDoes()
 
     QTest::keyClick(arrow, Qt::Key_Return);
 
-    QVERIFY(!p.ex().MergedExists);
+    QVERIFY(!p.model().merged());
     QCOMPARE(p.blockCount(), 6);
     QVERIFY(p.ui().EWynik->isHidden());
     QVERIFY(!arrow->isEnabled());

@@ -17,7 +17,7 @@ TMojPanel *makeBlock(ModelFixture &fx, int value)
 {
     fx.options.setOn(O::CBZero, true);
     fx.options.setOn(O::CBNoRepeat, false);
-    auto *block = new TMojPanel(fx.exercise, &fx.area);
+    auto *block = new TMojPanel(fx.board, &fx.area);
     block->Kreuj_9_Shapow();
     for (int d = 1; d <= TMojPanel::DotCount; ++d) {
         block->shape(d)->setParent(block);
@@ -84,7 +84,7 @@ void TestBlocks::blockAndDotsFollowTheScreen()
     QCOMPARE(block->frameShape(), QFrame::Panel);
     QCOMPARE(block->frameShadow(), QFrame::Raised);
     QCOMPARE(block->lineWidth(), 3);
-    QVERIFY(!block->InProblem);
+    QVERIFY(!block->inProblem());
     QVERIFY(!block->PawShown);
 }
 
@@ -221,7 +221,7 @@ void TestBlocks::randomKindIsChosenAgainWhenShownButColourIsNot()
     fx.options.setOn(O::CBNoRepeat, false);
     fx.options.check(O::RBRandomShape);
     fx.options.check(O::RBRandomColor);
-    auto *block = new TMojPanel(fx.exercise, &fx.area);
+    auto *block = new TMojPanel(fx.board, &fx.area);
 
     // At creation each dot draws a kind, then a colour: all circles, each
     // colour in turn.
@@ -268,7 +268,7 @@ void TestBlocks::valuesStayWithinTheOptions()
     fx.options.setOn(O::CBZero, zero);
     QSet<int> seen;
     for (int round = 0; round < 200; ++round) {
-        TMojPanel block(fx.exercise, &fx.area);
+        TMojPanel block(fx.board, &fx.area);
         block.Kreuj_9_Shapow();
         block.SetValue();
         QVERIFY(block.Value >= (zero ? 0 : 1) && block.Value <= largest);
@@ -276,7 +276,7 @@ void TestBlocks::valuesStayWithinTheOptions()
     }
     // Every admissible value turns up.
     QCOMPARE(seen.size(), largest + (zero ? 1 : 0));
-    QVERIFY(fx.exercise.UsedValues.isEmpty());
+    QVERIFY(fx.model.usedValues().isEmpty());
 }
 
 void TestBlocks::allDifferentSixBlocksShowOneToSix()
@@ -292,7 +292,7 @@ void TestBlocks::allDifferentSixBlocksShowOneToSix()
         for (int i = 1; i <= 6; ++i)
             values.insert(fx.block(i)->Value);
         QCOMPARE(values, (QSet<int> { 1, 2, 3, 4, 5, 6 }));
-        QCOMPARE(fx.exercise.UsedValues, values);
+        QCOMPARE(fx.model.usedValues(), values);
     }
 }
 
@@ -315,7 +315,7 @@ void TestBlocks::allDifferentWithNoValueLeftRepeatsInsteadOfHanging()
     // The first two still differ; only the third repeats.
     QCOMPARE(values.size(), 2);
     QVERIFY(fx.block(1)->Value != fx.block(2)->Value);
-    QCOMPARE(fx.exercise.UsedValues, (QSet<int> { 1, 2 }));
+    QCOMPARE(fx.model.usedValues(), (QSet<int> { 1, 2 }));
 }
 
 void TestBlocks::pressOnDigitOrDotReachesTheBlock_data()

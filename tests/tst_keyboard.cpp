@@ -245,7 +245,7 @@ void TestKeyboard::keyMovesObeyTheSnapTolerance()
     TMojPanel *second = p.block(2);
     p.focus(first);
     p.press(Qt::Key_D);
-    QVERIFY(first->InProblem);
+    QVERIFY(first->inProblem());
 
     // The second block starts a few steps and pixels away from its target
     // (as it might stand after earlier moves), is lifted, carried there by
@@ -264,8 +264,8 @@ void TestKeyboard::keyMovesObeyTheSnapTolerance()
     p.press(Qt::Key_Return);
 
     QVERIFY(!second->isLifted());
-    QVERIFY(second->InProblem);
-    QCOMPARE(p.ex().FirstAddendPanel.data(), first);
+    QVERIFY(second->inProblem());
+    QCOMPARE(p.ex().FirstAddendPanel(), first);
     QCOMPARE(p.inside.TimerPokazScalone->isEnabled(), snaps);
     if (snaps) {
         QCOMPARE(second->pos(), QPoint(first->x() + first->width() + 1, first->y()));
@@ -287,11 +287,11 @@ void TestKeyboard::aLiftedBlockIsDroppedOnlyWhenPutDown()
     p.carryBelowTheLine(block);
     QVERIFY(block->isLifted());
     QVERIFY(block->y() > p.lineTop());
-    QVERIFY(!block->InProblem);
+    QVERIFY(!block->inProblem());
     QCOMPARE(p.beeps(), 0);
 
     p.press(Qt::Key_Space);
-    QVERIFY(block->InProblem);
+    QVERIFY(block->inProblem());
     QCOMPARE(block->y(), p.lineTop() + 40);
     QCOMPARE(p.beeps(), 1);
     // The key held down after that does not lift it again.
@@ -320,7 +320,7 @@ void TestKeyboard::escapePutsTheBlockBackWhereItWasLifted()
     QVERIFY(!first->isLifted());
     QCOMPARE(first->pos(), from);
     // Put down where it stood, the problem is still right: the paw is back.
-    QVERIFY(first->InProblem);
+    QVERIFY(first->inProblem());
     QVERIFY(first->PawShown);
     QVERIFY(!p.inside.TimerPokazScalone->isEnabled());
 
@@ -338,7 +338,7 @@ void TestKeyboard::tabPutsALiftedBlockDownWhereItStands()
     p.press(Qt::Key_Tab);
     QVERIFY(!block->hasFocus());
     QVERIFY(!block->isLifted());
-    QVERIFY(block->InProblem);
+    QVERIFY(block->inProblem());
     QCOMPARE(p.inside.Sprawdzacz().InCount, 1);
 }
 
@@ -375,7 +375,7 @@ void TestKeyboard::theMouseOnAnotherBlockPutsALiftedBlockBack()
     TMojPanel *second = p.block(2);
     TMojPanel *third = p.block(3);
     p.dragTo(first, QPoint(100, p.lineTop() + 60));
-    QVERIFY(first->InProblem);
+    QVERIFY(first->inProblem());
     const QPoint liftedFrom = third->pos();
 
     // A third block lifted by keys and carried below the lower line, not
@@ -403,10 +403,10 @@ void TestKeyboard::theMouseOnAnotherBlockPutsALiftedBlockBack()
     // in the problem area, and only they lose their digits.
     QVERIFY(!third->isLifted());
     QCOMPARE(third->pos(), liftedFrom);
-    QVERIFY(!third->InProblem);
+    QVERIFY(!third->inProblem());
     QCOMPARE(p.inside.Sprawdzacz().InCount, 2);
     TMojPanel *fourth = p.block(4);
-    QVERIFY(!fourth->InProblem);
+    QVERIFY(!fourth->inProblem());
     QCOMPARE(third->isEnabled(), fourth->isEnabled());
     QVERIFY(!third->isEnabled());
     QCOMPARE(third->LCyfra->isVisible(), fourth->LCyfra->isVisible());
@@ -443,14 +443,14 @@ void TestKeyboard::dTakesTheBlockBesideTheOneInTheArea()
     if (anchor) {
         p.focus(anchor);
         p.press(Qt::Key_D);
-        QVERIFY(anchor->InProblem);
+        QVERIFY(anchor->inProblem());
         QCOMPARE(anchor->y(), p.lineTop() + 40);
     }
     TMojPanel *block = p.block(pressed);
     p.focus(block);
     p.press(Qt::Key_D);
 
-    QVERIFY(block->InProblem);
+    QVERIFY(block->inProblem());
     QCOMPARE(p.inside.TimerPokazScalone->isEnabled(), snaps);
     if (side == "row") {
         // On the problem row, with the room of a block on either side
@@ -464,8 +464,8 @@ void TestKeyboard::dTakesTheBlockBesideTheOneInTheArea()
         QCOMPARE(block->pos(), QPoint(anchor->x() - block->width() - 1, anchor->y()));
     }
     if (snaps) {
-        QCOMPARE(p.ex().SecondAddendPanel->x(), p.ex().FirstAddendPanel->x() + p.ex().FirstAddendPanel->width() + 1);
-        QCOMPARE(p.ex().FirstAddendPanel->y(), p.lineTop() + 40);
+        QCOMPARE(p.ex().SecondAddendPanel()->x(), p.ex().FirstAddendPanel()->x() + p.ex().FirstAddendPanel()->width() + 1);
+        QCOMPARE(p.ex().FirstAddendPanel()->y(), p.lineTop() + 40);
     }
 }
 

@@ -47,6 +47,7 @@ void setProblem(ModelFixture &fx, const QList<int> &values, int a, int b)
     fx.nextExercise();
     for (int i = 1; i <= values.size(); ++i)
         fx.block(i)->Value = values[i - 1];
+    fx.model.setBlockValues(values);
     fx.dzialanie->Addends[1] = a;
     fx.dzialanie->Addends[2] = b;
     fx.dzialanie->ValueSet = { a, b };
@@ -58,8 +59,8 @@ void putInArea(ModelFixture &fx, int i)
 {
     TMojPanel *block = fx.block(i);
     block->move(block->x(), fx.sprawdzacz->LineTop + 40);
-    QVERIFY(fx.sprawdzacz->EntersArea(block->y(), block->InProblem));
-    block->InProblem = true;
+    QVERIFY(fx.sprawdzacz->EntersArea(block->y(), block->inProblem()));
+    fx.model.putIntoArea(i);
     ++fx.sprawdzacz->InCount;
 }
 
@@ -69,7 +70,7 @@ QList<int> valuesInArea(ModelFixture &fx)
 {
     QList<int> values;
     for (int i = 1; i <= fx.obdzielacz->BlockCount; ++i) {
-        if (fx.block(i) && fx.block(i)->InProblem)
+        if (fx.block(i) && fx.block(i)->inProblem())
             values << fx.block(i)->GetValue();
     }
     return values;
@@ -136,7 +137,7 @@ void TestModel::placedBlocksStandOnDistinctSlotsAndTraceThem()
 void TestModel::resetFreesAllSlotsAndReadsTheCount()
 {
     ModelFixture fx;
-    PlaceBlocks(fx.exercise, fx.trace);
+    PlaceBlocks(fx.board, fx.trace);
     fx.options.setCount(O::EPoziom, 7);
     fx.clearBlocks();
     fx.obdzielacz->ResetSlots();
@@ -174,11 +175,11 @@ void TestModel::dimmingGreysTheOthersAndHidesTheProblemDigits()
 {
     ModelFixture fx;
     setProblem(fx, { 3, 4, 5, 1 }, 3, 4);
-    fx.block(1)->InProblem = true;
-    fx.block(2)->InProblem = true;
+    fx.model.putIntoArea(1);
+    fx.model.putIntoArea(2);
     const QColor dotColour = fx.block(1)->shape(1)->fillColor();
 
-    DimOtherBlocks(fx.exercise);
+    DimOtherBlocks(fx.board);
 
     const QColor silver(0xC0, 0xC0, 0xC0);
     for (int i : { 3, 4 }) {
@@ -232,7 +233,7 @@ void TestModel::problemTextAndAnswerPosition()
     fx.block(2)->Value = 4;
     // Block 1 first, then block 2 (the draw of block 1 again is skipped).
     fx.fakes.random.queued = { 0, 0, 1 };
-    fx.dzialanie->Build(blockValues(fx.exercise));
+    fx.dzialanie->Build(blockValues(fx.board));
 
     QCOMPARE(fx.dzialanie->GetText(), text);
     QCOMPARE(fx.dzialanie->ResultLeft, 144 + offset);
@@ -259,7 +260,7 @@ void TestModel::buildTakesTwoDifferentBlocks()
         fx.nextExercise();
         fx.block(1)->Value = 1;
         fx.block(2)->Value = 2;
-        fx.dzialanie->Build(blockValues(fx.exercise));
+        fx.dzialanie->Build(blockValues(fx.board));
         const auto order = qMakePair(int(fx.dzialanie->Addends[1]), int(fx.dzialanie->Addends[2]));
         QVERIFY(order == qMakePair(1, 2) || order == qMakePair(2, 1));
         orders.insert(order);
@@ -275,7 +276,7 @@ void TestModel::equalAddendsMakeOneValue()
     fx.nextExercise();
     fx.block(1)->Value = 5;
     fx.block(2)->Value = 5;
-    fx.dzialanie->Build(blockValues(fx.exercise));
+    fx.dzialanie->Build(blockValues(fx.board));
     QCOMPARE(fx.dzialanie->GetSum(), 10);
     QCOMPARE(fx.dzialanie->ValueSet, (QSet<int> { 5 }));
     QCOMPARE(fx.dzialanie->GetText(), QStringLiteral("5 + 5 ="));
@@ -289,13 +290,13 @@ void TestModel::firstAddendBlockIsTheLeftmostForEqualAddends()
     putInArea(fx, 3);
     fx.block(1)->move(400, fx.block(1)->y());
     fx.block(3)->move(100, fx.block(3)->y());
-    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.exercise))), fx.block(3));
-    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.exercise))), fx.block(1));
+    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.board))), fx.block(3));
+    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.board))), fx.block(1));
 
     // The roles follow the positions.
     fx.block(1)->move(50, fx.block(1)->y());
-    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.exercise))), fx.block(1));
-    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.exercise))), fx.block(3));
+    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.board))), fx.block(1));
+    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.board))), fx.block(3));
 }
 
 void TestModel::firstAddendBlockFollowsTheProblemNotThePosition()
@@ -306,13 +307,13 @@ void TestModel::firstAddendBlockFollowsTheProblemNotThePosition()
     putInArea(fx, 3);
     fx.block(1)->move(10, fx.block(1)->y());
     fx.block(3)->move(500, fx.block(3)->y());
-    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.exercise))), fx.block(3));
-    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.exercise))), fx.block(1));
+    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.board))), fx.block(3));
+    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.board))), fx.block(1));
     // Outside the area, nothing qualifies.
-    fx.block(1)->InProblem = false;
-    fx.block(3)->InProblem = false;
-    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.exercise))), nullptr);
-    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.exercise))), nullptr);
+    fx.model.takeOutOfArea(1);
+    fx.model.takeOutOfArea(3);
+    QCOMPARE(fx.block(fx.dzialanie->FirstAddendBlock(blockRecords(fx.board))), nullptr);
+    QCOMPARE(fx.block(fx.dzialanie->SecondAddendBlock(blockRecords(fx.board))), nullptr);
 }
 
 void TestModel::areaBoundaryIsTheLowerLine_data()

@@ -189,7 +189,7 @@ void TestSequence::pawLiesUnderABlockAndLetsThePressThrough()
     QTest::mousePress(p.operacje.windowHandle(), Qt::LeftButton, {}, point);
     QCOMPARE(blocksBottomToTop(area).last(), lying);
     QTest::mouseRelease(p.operacje.windowHandle(), Qt::LeftButton, {}, point);
-    QVERIFY(!lying->InProblem);
+    QVERIFY(!lying->inProblem());
 }
 
 void TestSequence::blockSentBackLiesUnderTheArrow()
@@ -244,7 +244,7 @@ void TestSequence::touchDragMovesLikeAMouseDrag()
 
     // Dropped below the line: it entered the area and was put on the row.
     QCOMPARE(b->x(), start.x() + 60);
-    QVERIFY(b->InProblem);
+    QVERIFY(b->inProblem());
     QCOMPARE(b->y(), p.lineTop() + 40);
 }
 
@@ -265,7 +265,7 @@ void TestSequence::problemBlockEnteringIsCentredAndBeepsOnce()
 
     p.dragTo(p.block(1), QPoint(100, p.lineTop() + 100));
     QCOMPARE(p.block(1)->pos(), QPoint(100, row));
-    QVERIFY(p.block(1)->InProblem);
+    QVERIFY(p.block(1)->inProblem());
     QCOMPARE(p.fakes.sound.calls.count(QStringLiteral("beep")), soundEffect ? 1 : 0);
     QCOMPARE(p.inside.Sprawdzacz().Beeped, soundEffect);
 
@@ -284,7 +284,7 @@ void TestSequence::otherBlockEnteringIsCountedButNotMoved()
     const QPoint drop(600, p.lineTop() + 1);
     p.dragTo(p.block(3), drop);
     QCOMPARE(p.block(3)->pos(), drop);
-    QVERIFY(p.block(3)->InProblem);
+    QVERIFY(p.block(3)->inProblem());
     QCOMPARE(p.inside.Sprawdzacz().InCount, 1);
     QVERIFY(p.fakes.sound.calls.isEmpty());
     QVERIFY(!p.inside.Sprawdzacz().Beeped);
@@ -298,7 +298,7 @@ void TestSequence::leavingTheAreaCountsOut()
     QVERIFY(p.inside.Sprawdzacz().Beeped);
     // Exactly on the line is outside.
     p.dragTo(p.block(1), QPoint(100, p.lineTop()));
-    QVERIFY(!p.block(1)->InProblem);
+    QVERIFY(!p.block(1)->inProblem());
     QCOMPARE(p.inside.Sprawdzacz().InCount, 0);
     QVERIFY(!p.inside.Sprawdzacz().Beeped);
 }
@@ -356,8 +356,8 @@ void TestSequence::snapTolerance()
     putDown(first, QPoint(100, p.lineTop() + 60));
     putDown(second, QPoint(first->x() + first->width() + dx, first->y() + dy));
 
-    QCOMPARE(p.ex().FirstAddendPanel.data(), first);
-    QCOMPARE(p.ex().SecondAddendPanel.data(), second);
+    QCOMPARE(p.ex().FirstAddendPanel(), first);
+    QCOMPARE(p.ex().SecondAddendPanel(), second);
     QCOMPARE(p.inside.TimerPokazScalone->isEnabled(), snaps);
     if (snaps) {
         QCOMPARE(second->pos(), QPoint(first->x() + first->width() + 1, first->y()));
@@ -499,14 +499,14 @@ void TestSequence::equalAddendsChangeRolesAtADrop()
     TMojPanel *b = p.block(2);
     p.dragTo(a, QPoint(300, p.lineTop() + 60));
     p.dragTo(b, QPoint(800, p.lineTop() + 60));
-    QCOMPARE(p.ex().FirstAddendPanel.data(), a);
+    QCOMPARE(p.ex().FirstAddendPanel(), a);
     QVERIFY(a->PawShown);
 
     // Dropped left of the other, b becomes the first addend and puts out a
     // paw of its own; a keeps its paw until something takes it down.
     p.dragTo(b, QPoint(20, p.lineTop() + 60));
-    QCOMPARE(p.ex().FirstAddendPanel.data(), b);
-    QCOMPARE(p.ex().SecondAddendPanel.data(), a);
+    QCOMPARE(p.ex().FirstAddendPanel(), b);
+    QCOMPARE(p.ex().SecondAddendPanel(), a);
     QVERIFY(b->PawShown);
     QVERIFY(a->PawShown);
 
@@ -524,7 +524,7 @@ void TestSequence::mergedBlockCoversBothBlocks()
     const int beepsBefore = p.fakes.sound.calls.count(QStringLiteral("beep"));
     TDoublePanel *merged = p.snapAndMerge();
     QVERIFY(merged);
-    QVERIFY(p.ex().MergedExists);
+    QVERIFY(p.model().merged());
     QCOMPARE(merged->geometry(), QRect(100, p.lineTop() + 40, 450, 80));
     QCOMPARE(merged->parentWidget(), p.ui().centralwidget);
     QCOMPARE(merged->cursor().shape(), Qt::ArrowCursor);
@@ -548,7 +548,7 @@ void TestSequence::mergedBlockCoversBothBlocks()
     QPushButton *hint = p.ui().BKropkuj;
     QVERIFY(!hint->isHidden());
     QCOMPARE(hint->pos(), QPoint(100 + 45, merged->y() + merged->height() + 5));
-    QCOMPARE(p.ex().KropkujPhase, 0);
+    QCOMPARE(p.model().hintPhase(), 0);
     // The child must still type: the arrow waits for a correct sum.
     QVERIFY(!p.ui().PDalej->isEnabled());
 }
@@ -613,7 +613,7 @@ void TestSequence::hintPushesTheGroupsTogetherAndApart()
         QTest::mouseClick(hint, Qt::LeftButton);
         QCOMPARE(visibleDotLefts(*merged), (QList<int> { 15, 45, 75, 240, 270 }));
         QVERIFY(hintText->isHidden());
-        QCOMPARE(p.ex().KropkujPhase, 0);
+        QCOMPARE(p.model().hintPhase(), 0);
     }
 }
 
@@ -762,7 +762,7 @@ void TestSequence::wholeExerciseToTheNextOne()
 
     for (const QPointer<QWidget> &w : old)
         QVERIFY(w.isNull());
-    QVERIFY(!p.ex().MergedExists);
+    QVERIFY(!p.model().merged());
     QVERIFY(p.ex().MergedPanel.isNull());
     QCOMPARE(p.blockCount(), 6);
     QCOMPARE(p.ui().centralwidget->findChildren<TMojPanel *>(Qt::FindDirectChildrenOnly).size(), 6);
@@ -822,7 +822,7 @@ void TestSequence::noTickReachesAFreedExercise()
     p.inside.TimerKropkujTimer();
     p.inside.TimerLapkaTimer();
     p.inside.TimerBlinkTimer();
-    QVERIFY(!p.ex().MergedExists);
+    QVERIFY(!p.model().merged());
     QVERIFY(p.ex().MergedPanel.isNull());
     QVERIFY(p.ex().BlinkingShape);
     QVERIFY(!p.ex().BlinkingShape->parentWidget());

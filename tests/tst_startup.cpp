@@ -9,7 +9,7 @@
 #include "about/u_oprogramie.h"
 #include "blocks/tmojpanel.h"
 #include "blocks/tmojshape.h"
-#include "blocks/exercisestate.h"
+#include "blocks/blockboard.h"
 #include "model/screenscale.h"
 #include "model/u_obdzielacz.h"
 #include "exercise/u_operacje.h"

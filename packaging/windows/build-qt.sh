@@ -113,12 +113,28 @@ apt_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt_
              -o "APT::Sandbox::User=$(id -un)")
 apt-get -q "${apt_options[@]}" update
 (cd "$work" && apt-get -q "${apt_options[@]}" source --download-only "qt6-base=$version")
+# Debian's Qt source leaves out the SQLite that Qt bundles (Debian links its
+# own); the Windows build has none, so SQLite comes from Debian's sqlite3
+# source package too, with Debian's patches, made into the single file that
+# Qt's SQLite driver compiles in.
+sqlite_version=$(apt-cache -q "${apt_options[@]}" showsrc sqlite3 | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+(cd "$work" && apt-get -q "${apt_options[@]}" source --download-only "sqlite3=$sqlite_version")
 
 tarball=$(ls "$work"/qt6-base_"$upstream"*.orig.tar.* | head -n 1)
 src=$work/src
 rm -rf "$src"
 mkdir -p "$src"
 tar -xf "$tarball" -C "$src" --strip-components=1
+
+sqlite_src=$work/sqlite-src
+sqlite_build=$work/sqlite-build
+rm -rf "$sqlite_src" "$sqlite_build"
+dpkg-source -x "$(ls "$work"/sqlite3_*.dsc | head -n 1)" "$sqlite_src"
+mkdir -p "$sqlite_build"
+(cd "$sqlite_build" && "$sqlite_src/configure" --disable-tcl >/dev/null && make sqlite3.c)
+mkdir -p "$src/src/3rdparty/sqlite"
+cp "$sqlite_build/sqlite3.c" "$sqlite_build/sqlite3.h" "$src/src/3rdparty/sqlite/"
+rm -rf "$sqlite_src" "$sqlite_build"
 
 # The host Qt's CMake packages, in Debian's multiarch directory.
 host_info=$(dpkg -L qt6-base-dev | grep '/Qt6HostInfo/Qt6HostInfoConfig.cmake$' | head -n 1)
@@ -134,9 +150,9 @@ fi
 rm -rf "$prefix"
 mkdir -p "$prefix"
 touch "$prefix/.welmora-qt"
-# Only what the program and its tests use: Core, Gui, Widgets and Test, the
-# Windows platform plug-in and no other but the minimal one. Left out: SQL
-# (Debian's source leaves out the bundled SQLite), network, D-Bus, printing,
+# Only what the program and its tests use: Core, Gui, Widgets, Test and SQL
+# with the SQLite driver alone, the Windows platform plug-in and no other but
+# the minimal one. Left out: network, D-Bus, printing,
 # OpenGL, Vulkan, XML, Concurrent; image formats but PNG; FreeType (Windows
 # draws its own fonts), the PDF writer, Markdown and style sheets; the
 # Direct2D platform plug-in (a second build of the Windows one). Bundled
@@ -151,7 +167,10 @@ cmake -S "$src" -B "$build" -G Ninja \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DBUILD_SHARED_LIBS=OFF \
     -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=OFF \
+    -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF \
+    -DFEATURE_sql_db2=OFF -DFEATURE_sql_oci=OFF \
+    -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_xml=OFF \
     -DFEATURE_printsupport=OFF -DFEATURE_vulkan=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
     -DFEATURE_pdf=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \

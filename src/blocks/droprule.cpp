@@ -3,9 +3,10 @@
 
 #include "droprule.h"
 
-#include "blocks/exercisestate.h"
+#include "blocks/blockboard.h"
 #include "blocks/placement.h"
 #include "blocks/tmojpanel.h"
+#include "model/exercise.h"
 #include "model/optionset.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
@@ -21,7 +22,7 @@ namespace DropRule {
 
 void blockDropped(TMojPanel &block)
 {
-    ExerciseState &ex = block.m_exercise;
+    BlockBoard &ex = block.m_board;
     TSprawdzacz &checker = *ex.Sprawdzacz;
 
     // What the rule does (dimming blocks, moving the focus) must not start
@@ -40,11 +41,13 @@ void blockDropped(TMojPanel &block)
     }
 
     // Both are decided on the drop's position before anything changes.
-    const bool entering = checker.EntersArea(block.y(), block.InProblem);
-    const bool leaving = checker.LeavesArea(block.y(), block.InProblem);
+    const bool entering = checker.EntersArea(block.y(), block.inProblem());
+    const bool leaving = checker.LeavesArea(block.y(), block.inProblem());
 
+    Exercise &exercise = ex.exercise;
+    const int index = block.tableIndex();
     if (entering) {
-        block.InProblem = true;
+        exercise.putIntoArea(index);
         if (block.WchodziwSkladDzialania() && !checker.Beeped) {
             if (ex.options.isOn(OptionSet::CBSoundEffect)) {
                 ex.sound.beep();
@@ -55,28 +58,22 @@ void blockDropped(TMojPanel &block)
         ++checker.InCount;
     }
     if (leaving) {
-        block.InProblem = false;
+        exercise.takeOutOfArea(index);
         --checker.InCount;
         if (checker.InCount == 0)
             checker.Beeped = false;
     }
     block.updateAccessibleName();
 
-    QList<int> valuesInArea;
-    for (int i = 1; i <= ex.Obdzielacz->BlockCount; ++i) {
-        if (const TMojPanel *other = ex.Blocks[i]; other && other->InProblem)
-            valuesInArea << other->GetValue();
-    }
-    if (!checker.Check(*ex.Dzialanie, valuesInArea)) {
+    if (!checker.Check(*ex.Dzialanie, exercise.valuesInArea())) {
         block.hideAllPaws();
         return;
     }
 
     const QList<TBlockRecord> records = blockRecords(ex);
-    ex.FirstAddendPanel = ex.Blocks[ex.Dzialanie->FirstAddendBlock(records)];
-    ex.SecondAddendPanel = ex.Blocks[ex.Dzialanie->SecondAddendBlock(records)];
-    TMojPanel *first = ex.FirstAddendPanel;
-    TMojPanel *second = ex.SecondAddendPanel;
+    exercise.setAddendBlocks(ex.Dzialanie->FirstAddendBlock(records), ex.Dzialanie->SecondAddendBlock(records));
+    TMojPanel *first = ex.FirstAddendPanel();
+    TMojPanel *second = ex.SecondAddendPanel();
     if (!first || !second)
         return;
     if (!first->PawShown)
@@ -92,12 +89,10 @@ void blockDropped(TMojPanel &block)
     first->PrzesunNaWierszZadania();
     second->dosunDo(*first);
     DimOtherBlocks(ex);
-    if (ex.host)
-        ex.host->showAnswerControl();
+    // The window shows the answer control and begins the merge.
+    exercise.join();
     first->BlokujHandlery();
     second->BlokujHandlery();
-    if (ex.host)
-        ex.host->startMerge();
 }
 
 } // namespace DropRule

@@ -3,7 +3,7 @@
 
 #include "keyboardmove.h"
 
-#include "blocks/exercisestate.h"
+#include "blocks/blockboard.h"
 #include "blocks/tmojpanel.h"
 #include "model/screenscale.h"
 #include "model/tdzialanie.h"
@@ -49,7 +49,7 @@ QPoint step(int key, Qt::KeyboardModifiers modifiers, double scaleX, double scal
 
 QPoint placeInProblem(const TMojPanel &block)
 {
-    const ExerciseState &ex = block.exercise();
+    const BlockBoard &ex = block.board();
     const TDzialanie &problem = *ex.Dzialanie;
     const int value = block.GetValue();
 
@@ -57,7 +57,7 @@ QPoint placeInProblem(const TMojPanel &block)
     const TMojPanel *rightmost = nullptr;
     for (int i = 1; i <= ex.Obdzielacz->BlockCount; ++i) {
         const TMojPanel *other = ex.Blocks[i];
-        if (!other || other == &block || !other->InProblem)
+        if (!other || other == &block || !other->inProblem())
             continue;
         if (!rightmost || other->x() > rightmost->x())
             rightmost = other;
@@ -66,7 +66,7 @@ QPoint placeInProblem(const TMojPanel &block)
     }
 
     if (!partner && !rightmost) {
-        const int room = ex.host ? ex.host->arrowLeft() : (ex.area ? ex.area->width() : 0);
+        const int room = ex.roomRight();
         return QPoint(std::max(0, (room - block.width()) / 2), ex.Sprawdzacz->LineTop + 40);
     }
     const TMojPanel *anchor = partner ? partner : rightmost;

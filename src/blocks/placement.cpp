@@ -3,7 +3,7 @@
 
 #include "placement.h"
 
-#include "blocks/exercisestate.h"
+#include "blocks/blockboard.h"
 #include "blocks/tmojpanel.h"
 #include "model/u_obdzielacz.h"
 
@@ -11,15 +11,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void PlaceBlocks(ExerciseState &exercise, QLineEdit *trace)
+void PlaceBlocks(BlockBoard &board, QLineEdit *trace)
 {
-    TObdzielacz &placement = *exercise.Obdzielacz;
+    TObdzielacz &placement = *board.Obdzielacz;
     const int blockCount = placement.BlockCount;
-    auto &blocks = exercise.Blocks;
+    auto &blocks = board.Blocks;
     for (int i = 1; i <= blockCount; ++i) {
-        auto *block = new TMojPanel(exercise);
+        auto *block = new TMojPanel(board);
+        block->setTableIndex(i);
         blocks[i] = block;
-        block->setParent(exercise.area);
+        block->setParent(board.area);
         block->show();
     }
 
@@ -47,14 +48,14 @@ void PlaceBlocks(ExerciseState &exercise, QLineEdit *trace)
     }
 }
 
-void DimOtherBlocks(ExerciseState &exercise)
+void DimOtherBlocks(BlockBoard &board)
 {
     static const QColor silver(0xC0, 0xC0, 0xC0);
-    const int blockCount = exercise.Obdzielacz->BlockCount;
-    auto &blocks = exercise.Blocks;
+    const int blockCount = board.Obdzielacz->BlockCount;
+    auto &blocks = board.Blocks;
     for (int i = 1; i <= blockCount; ++i) {
         TMojPanel *block = blocks[i];
-        if (!block || block->InProblem)
+        if (!block || block->inProblem())
             continue;
         block->setEnabled(false);
         for (int d = 1; d <= TMojPanel::DotCount; ++d) {
@@ -66,7 +67,7 @@ void DimOtherBlocks(ExerciseState &exercise)
     }
     for (int i = 1; i <= blockCount; ++i) {
         TMojPanel *block = blocks[i];
-        if (block && block->InProblem)
+        if (block && block->inProblem())
             block->LCyfra->hide();
     }
 }

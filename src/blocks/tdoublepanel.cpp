@@ -3,16 +3,17 @@
 
 #include "tdoublepanel.h"
 
-#include "blocks/exercisestate.h"
+#include "blocks/blockboard.h"
+#include "model/exercise.h"
 #include "model/screenscale.h"
 #include "desktop/accessibility.h"
 
 #include <QMouseEvent>
 
-TDoublePanel::TDoublePanel(ExerciseState &exercise, TMojPanel &first, TMojPanel &second)
-    : TMojPanel(exercise, nullptr, BarePanel {})
+TDoublePanel::TDoublePanel(BlockBoard &board, TMojPanel &first, TMojPanel &second)
+    : TMojPanel(board, nullptr, BarePanel {})
 {
-    exercise.MergedExists = true;
+    board.exercise.setMerged(true);
     setGeometry(first.x(), first.y(), first.width() + second.width(), first.height());
 
     // Keep the merged block inside the window: off the left edge it comes
@@ -21,8 +22,8 @@ TDoublePanel::TDoublePanel(ExerciseState &exercise, TMojPanel &first, TMojPanel 
     if (x() < 0) {
         move(10, y());
         first.move(10, first.y());
-    } else if (exercise.host && x() + width() > exercise.host->arrowLeft()) {
-        const int overshoot = x() + width() - exercise.host->arrowLeft();
+    } else if (x() + width() > board.roomRight()) {
+        const int overshoot = x() + width() - board.roomRight();
         move(x() - overshoot - 10, y());
         first.move(x(), first.y());
         second.move(x(), second.y());
@@ -35,7 +36,7 @@ TDoublePanel::TDoublePanel(ExerciseState &exercise, TMojPanel &first, TMojPanel 
     // The two blocks lie under this one, out of sight; their dots are here.
     Accessibility::keepOut(&first);
     Accessibility::keepOut(&second);
-    setParent(exercise.area);
+    setParent(board.area);
     // The newest control stands in front of the blocks.
     raise();
     show();
@@ -67,7 +68,7 @@ TMojShape *TDoublePanel::mergedShape(int k) const
 
 void TDoublePanel::PobierzKsztaltyOdInnych(TMojPanel &first, TMojPanel &second)
 {
-    const int blockWidth = scaleLength(150, m_exercise.ScaleX);
+    const int blockWidth = scaleLength(150, m_board.ScaleX);
     for (int k = 1; k <= DotCount; ++k) {
         MergedShapes[k] = first.shape(k);
         adopt(MergedShapes[k]);
@@ -96,7 +97,7 @@ void TDoublePanel::adopt(TMojShape *dot)
 
 void TDoublePanel::ScalajKsztalty()
 {
-    if (!m_exercise.MergedExists)
+    if (!m_board.exercise.merged())
         return;
     int a = -1;
     for (int k = 1; k <= DotCount; ++k) {
@@ -110,7 +111,7 @@ void TDoublePanel::ScalajKsztalty()
         if (dot && !dot->isHidden() && dot->x() < b)
             b = dot->x();
     }
-    const int shift = b - a - scaleLength(25, m_exercise.ScaleX);
+    const int shift = b - a - scaleLength(25, m_board.ScaleX);
     for (int k = DotCount + 1; k <= MergedCount; ++k) {
         if (TMojShape *dot = MergedShapes[k])
             dot->move(dot->x() - shift, dot->y());
@@ -150,12 +151,11 @@ void TDoublePanel::Schowaj(TMojShape *dot)
     // A second dot pressed while the first is still away: the first comes
     // back at once, the new one at the blink timer's next tick.
     // (Only a press hides a dot that could be pressed.)
-    TMojShape *previous = m_exercise.BlinkingShape;
+    TMojShape *previous = m_board.BlinkingShape;
     if (previous && previous != dot && previous->parentWidget() == this && previous->isHidden())
         previous->show();
 
     dot->hide();
-    m_exercise.BlinkingShape = dot;
-    if (m_exercise.host)
-        m_exercise.host->startBlinkTimer();
+    m_board.BlinkingShape = dot;
+    emit m_board.dotHidden();
 }

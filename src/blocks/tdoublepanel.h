@@ -19,7 +19,7 @@ public:
 
     // Placed over first (kept inside the window), with no dots yet; its
     // parent is the window's client area.
-    TDoublePanel(ExerciseState &exercise, TMojPanel &first, TMojPanel &second);
+    TDoublePanel(BlockBoard &board, TMojPanel &first, TMojPanel &second);
     ~TDoublePanel() override;
 
     // Takes over the dots of both blocks, the second group to the right of

@@ -4,8 +4,9 @@
 #include "tmojpanel.h"
 
 #include "blocks/droprule.h"
-#include "blocks/exercisestate.h"
+#include "blocks/blockboard.h"
 #include "blocks/keyboardmove.h"
+#include "model/exercise.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
 #include "model/u_sprawdzacz.h"
@@ -42,11 +43,11 @@ const QFont &digitFont()
 
 } // namespace
 
-TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent)
+TMojPanel::TMojPanel(BlockBoard &board, QWidget *parent)
     : QFrame(parent)
-    , m_exercise(exercise)
+    , m_board(board)
 {
-    resize(scaleLength(150, exercise.ScaleX), scaleLength(70, exercise.ScaleY));
+    resize(scaleLength(150, board.ScaleX), scaleLength(70, board.ScaleY));
     setCursor(Qt::PointingHandCursor);
 
     // The digit is drawn in the ordinary default face at 12 points, not in
@@ -56,7 +57,7 @@ TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent)
     LCyfra->move(5, height() - static_cast<int>(1.6 * 17));
     LCyfra->setFont(digitFont());
     LCyfra->setAlignment(Qt::AlignCenter);
-    LCyfra->setVisible(exercise.options.isOn(O::CBShowCyfry));
+    LCyfra->setVisible(board.options.isOn(O::CBShowCyfry));
     LCyfra->setCursor(Qt::PointingHandCursor);
     attachHandlers(LCyfra);
 
@@ -71,9 +72,9 @@ TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent)
         "D dosuwa go do działania"));
 }
 
-TMojPanel::TMojPanel(ExerciseState &exercise, QWidget *parent, BarePanel)
+TMojPanel::TMojPanel(BlockBoard &board, QWidget *parent, BarePanel)
     : QFrame(parent)
-    , m_exercise(exercise)
+    , m_board(board)
     , m_handlersAttached(false)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -115,8 +116,8 @@ QPoint TMojPanel::gridPosition(int i, double scaleX, double scaleY)
 
 void TMojPanel::Kreuj_9_Shapow()
 {
-    const O &options = m_exercise.options;
-    const int side = dotSide(m_exercise.ScaleY);
+    const O &options = m_board.options;
+    const int side = dotSide(m_board.ScaleY);
     for (int i = 1; i <= DotCount; ++i) {
         auto *dot = new TMojShape();
         Shapes[i] = dot;
@@ -124,9 +125,9 @@ void TMojPanel::Kreuj_9_Shapow()
         dot->setFillColor(ChooseShapeColor());
         dot->resize(side, side);
         if (options.isChecked(O::RBLinia))
-            dot->move(linePosition(i, m_exercise.ScaleX, m_exercise.ScaleY));
+            dot->move(linePosition(i, m_board.ScaleX, m_board.ScaleY));
         if (options.isChecked(O::RBDomino) || options.isChecked(O::RBLosowo))
-            dot->move(gridPosition(i, m_exercise.ScaleX, m_exercise.ScaleY));
+            dot->move(gridPosition(i, m_board.ScaleX, m_board.ScaleY));
         dot->setCursor(Qt::PointingHandCursor);
         attachHandlers(dot);
     }
@@ -134,11 +135,11 @@ void TMojPanel::Kreuj_9_Shapow()
 
 ShapeWidget::Kind TMojPanel::ChooseShapeKind()
 {
-    const O &options = m_exercise.options;
+    const O &options = m_board.options;
     if (options.isChecked(O::RBRandomShape)) {
         static constexpr ShapeWidget::Kind kinds[] = { ShapeWidget::Circle, ShapeWidget::Square,
                                                        ShapeWidget::Diamond, ShapeWidget::Triangle };
-        return kinds[m_exercise.random.below(4)];
+        return kinds[m_board.random.below(4)];
     }
     ShapeWidget::Kind kind = ShapeWidget::Circle;
     if (options.isChecked(O::RBCircle))
@@ -157,10 +158,10 @@ QColor TMojPanel::ChooseShapeColor()
     static const QColor black(0, 0, 0);
     static const QColor green(0, 128, 0);
     static const QColor red(255, 0, 0);
-    const O &options = m_exercise.options;
+    const O &options = m_board.options;
     if (options.isChecked(O::RBRandomColor)) {
         const QColor colors[] = { black, green, red };
-        return colors[m_exercise.random.below(3)];
+        return colors[m_board.random.below(3)];
     }
     QColor color = black;
     if (options.isChecked(O::RBBlack))
@@ -174,10 +175,10 @@ QColor TMojPanel::ChooseShapeColor()
 
 void TMojPanel::SetValue()
 {
-    const O &options = m_exercise.options;
+    const O &options = m_board.options;
     const int max = options.count(O::ENPLiczba);
     const bool zeroAllowed = options.isOn(O::CBZero);
-    RandomSource &random = m_exercise.random;
+    RandomSource &random = m_board.random;
     const auto draw = [&] { return zeroAllowed ? random.below(max + 1) : random.below(max) + 1; };
 
     int value = draw();
@@ -188,11 +189,11 @@ void TMojPanel::SetValue()
         // block repeats a value, instead of drawing for ever.
         bool unusedLeft = false;
         for (int v = zeroAllowed ? 0 : 1; v <= max; ++v)
-            unusedLeft = unusedLeft || !m_exercise.UsedValues.contains(v);
+            unusedLeft = unusedLeft || !m_board.exercise.usedValues().contains(v);
         if (unusedLeft) {
-            while (m_exercise.UsedValues.contains(value))
+            while (m_board.exercise.usedValues().contains(value))
                 value = draw();
-            m_exercise.UsedValues.insert(value);
+            m_board.exercise.usedValues().insert(value);
         }
     }
     Value = value;
@@ -207,7 +208,7 @@ void TMojPanel::ShowValue()
         if (Shapes[k])
             Shapes[k]->setKind(ChooseShapeKind());
     }
-    const O &options = m_exercise.options;
+    const O &options = m_board.options;
     if (options.isChecked(O::RBLinia))
         ArrangeLine();
     if (options.isChecked(O::RBDomino))
@@ -220,9 +221,9 @@ void TMojPanel::ShowValue()
 QString TMojPanel::accessibleText() const
 {
     QString text = QStringLiteral("Klocek: %1").arg(Value);
-    if (InProblem)
+    if (inProblem())
         text += QStringLiteral(", w polu działania");
-    if (InProblem && !m_handlersAttached)
+    if (inProblem() && !m_handlersAttached)
         text += QStringLiteral(", połączony");
     if (!isEnabled())
         text += QStringLiteral(", przyciemniony");
@@ -287,7 +288,7 @@ void TMojPanel::ArrangeRandom()
     std::array<bool, DotCount + 1> shown {};
     int count = 0;
     while (count != Value && count < DotCount) {
-        const int p = m_exercise.random.below(DotCount) + 1;
+        const int p = m_board.random.below(DotCount) + 1;
         if (shown[p])
             continue;
         shown[p] = true;
@@ -375,8 +376,8 @@ void TMojPanel::CoNaMouseDownPanel(QMouseEvent *event)
 
 void TMojPanel::putOtherLiftedBlocksBack()
 {
-    for (int i = 1; i <= m_exercise.Obdzielacz->BlockCount; ++i) {
-        TMojPanel *other = m_exercise.Blocks[i];
+    for (int i = 1; i <= m_board.Obdzielacz->BlockCount; ++i) {
+        TMojPanel *other = m_board.Blocks[i];
         if (other && other != this && other->m_lifted)
             other->putBack();
     }
@@ -387,8 +388,8 @@ void TMojPanel::bringToFront()
     // The other blocks go back in table order, block 1 ending above block
     // 2 and so on, but never under what is drawn on the window (the lines,
     // the texts, a paw); the pressed one comes first.
-    for (int i = 1; i <= m_exercise.Obdzielacz->BlockCount; ++i) {
-        if (TMojPanel *block = m_exercise.Blocks[i])
+    for (int i = 1; i <= m_board.Obdzielacz->BlockCount; ++i) {
+        if (TMojPanel *block = m_board.Blocks[i])
             Stacking::sendToBack(block);
     }
     raise();
@@ -456,7 +457,7 @@ void TMojPanel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down:
         if (!m_lifted)
             break;
-        moveBy(KeyboardMove::step(key, event->modifiers(), m_exercise.ScaleX, m_exercise.ScaleY));
+        moveBy(KeyboardMove::step(key, event->modifiers(), m_board.ScaleX, m_board.ScaleY));
         event->accept();
         return;
     default:
@@ -548,17 +549,22 @@ void TMojPanel::putIntoProblem()
 
 void TMojPanel::hideAllPaws()
 {
-    for (int i = 1; i <= m_exercise.Obdzielacz->BlockCount; ++i) {
-        TMojPanel *block = m_exercise.Blocks[i];
+    for (int i = 1; i <= m_board.Obdzielacz->BlockCount; ++i) {
+        TMojPanel *block = m_board.Blocks[i];
         if (block && block->PawShown)
             block->SchowajLapke();
     }
 }
 
+bool TMojPanel::inProblem() const
+{
+    return m_board.exercise.inArea(m_tableIndex);
+}
+
 bool TMojPanel::WchodziwSkladDzialania() const
 {
     const int value = GetValue();
-    return value >= 0 && value <= 100 && m_exercise.Dzialanie->ValueSet.contains(value);
+    return value >= 0 && value <= 100 && m_board.Dzialanie->ValueSet.contains(value);
 }
 
 void TMojPanel::WystawLapke()
@@ -581,14 +587,12 @@ void TMojPanel::WystawLapke()
     // a press on it.
     Stacking::stackAsDrawn(paw);
     paw->show();
-    if (m_exercise.host)
-        m_exercise.host->setPawTimerEnabled(true);
+    emit m_board.pawShown(true);
 }
 
 void TMojPanel::SchowajLapke()
 {
-    if (m_exercise.host)
-        m_exercise.host->setPawTimerEnabled(false);
+    emit m_board.pawShown(false);
     delete Lapka.data();
     PawShown = false;
 }
@@ -604,7 +608,7 @@ void TMojPanel::dosunDo(TMojPanel &other)
 
 void TMojPanel::PrzesunNaWierszZadania()
 {
-    move(x(), m_exercise.Sprawdzacz->LineTop + 40);
+    move(x(), m_board.Sprawdzacz->LineTop + 40);
     if (PawShown && Lapka)
         Lapka->move(Lapka->x(), y());
 }

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 class QLabel;
-struct ExerciseState;
+struct BlockBoard;
 
 // A counting block: a raised panel showing a number from 0 to 6 as that
 // many dots and, as a help, as a digit in its lower left corner.
@@ -39,7 +39,7 @@ class TMojPanel : public QFrame
 
 public:
     // The block at the screen's scale, without a parent or a position.
-    explicit TMojPanel(ExerciseState &exercise, QWidget *parent = nullptr);
+    explicit TMojPanel(BlockBoard &board, QWidget *parent = nullptr);
     ~TMojPanel() override;
 
     // Creates the nine dots, without a parent; the caller puts them on the
@@ -72,7 +72,7 @@ public:
     bool handlersAttached() const { return m_handlersAttached; }
     // Lifted by the keyboard, to be moved by the arrow keys.
     bool isLifted() const { return m_lifted; }
-    const ExerciseState &exercise() const { return m_exercise; }
+    const BlockBoard &board() const { return m_board; }
 
     // Dot i, i = 1 .. 9 (null outside that range or once freed).
     TMojShape *shape(int i) const;
@@ -83,7 +83,12 @@ public:
     QLabel *LCyfra = nullptr;
     QPointer<TMojShape> Lapka;
     std::array<QPointer<TMojShape>, DotCount + 1> Shapes {};
-    bool InProblem = false;
+    // Stands in the problem area, as the exercise says.
+    bool inProblem() const;
+    // Its number in the exercise's table of blocks (1 ..); 0 for a block
+    // outside the table.
+    int tableIndex() const { return m_tableIndex; }
+    void setTableIndex(int index) { m_tableIndex = index; }
     QPoint LastMouse;
     QPoint CurMouse;
     std::int32_t Value = 0;
@@ -98,7 +103,7 @@ protected:
     // A bare raised panel without digit, dots or handlers: the start of
     // the merged block.
     struct BarePanel {};
-    TMojPanel(ExerciseState &exercise, QWidget *parent, BarePanel);
+    TMojPanel(BlockBoard &board, QWidget *parent, BarePanel);
 
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -122,7 +127,7 @@ protected:
     virtual QString accessibleText() const;
     void updateAccessibleName();
 
-    ExerciseState &m_exercise;
+    BlockBoard &m_board;
 
 private:
     void ShowValue();
@@ -153,6 +158,7 @@ private:
     // Where a block put down by the keyboard now stands, for a screen reader.
     void announcePlace(const QString &how);
 
+    int m_tableIndex = 0;
     bool m_handlersAttached = true;
     bool m_lifted = false;
     QPoint m_liftedFrom;

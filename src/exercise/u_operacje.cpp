@@ -240,11 +240,16 @@ void TFOperacje::FormCreate()
 
     m_platform.random.seed(m_platform.clock.tickCount());
 
-    m_exercise = std::make_unique<ExerciseState>(m_options, m_platform.random, m_platform.sound);
-    m_exercise->ScaleX = ScaleX;
-    m_exercise->ScaleY = ScaleY;
-    m_exercise->area = m_ui->centralwidget;
-    m_exercise->host = this;
+    m_model = std::make_unique<Exercise>(m_platform.clock);
+    m_model->addListener([this](const Exercise &, const ExerciseEvent &event) { exerciseEvent(event); });
+    m_board = std::make_unique<BlockBoard>(*m_model, m_options, m_platform.random, m_platform.sound);
+    m_board->ScaleX = ScaleX;
+    m_board->ScaleY = ScaleY;
+    m_board->area = m_ui->centralwidget;
+    // The arrow stays where it is now.
+    m_board->rightEdge = m_ui->PDalej->x();
+    connect(m_board.get(), &BlockBoard::pawShown, TimerLapka, &WindowTimer::setEnabled);
+    connect(m_board.get(), &BlockBoard::dotHidden, this, [this] { TimerBlink->setEnabled(true); });
 
     std::array<QPoint, TObdzielacz::SlotCount> markers;
     for (int k = 1; k <= MarkerCount; ++k)
@@ -252,14 +257,14 @@ void TFOperacje::FormCreate()
     m_obdzielacz = std::make_unique<TObdzielacz>(m_options, m_platform.random, markers);
     m_sprawdzacz = std::make_unique<TSprawdzacz>(area->lowerLine().y());
     m_dzialanie = std::make_unique<TDzialanie>(m_options, m_platform.random, m_ui->LDzialanie->x());
-    m_exercise->Obdzielacz = m_obdzielacz.get();
-    m_exercise->Sprawdzacz = m_sprawdzacz.get();
-    m_exercise->Dzialanie = m_dzialanie.get();
+    m_board->Obdzielacz = m_obdzielacz.get();
+    m_board->Sprawdzacz = m_sprawdzacz.get();
+    m_board->Dzialanie = m_dzialanie.get();
 
     // The blink timer always has a shape to show, even before any dot was
     // pressed; this one has no parent and is never seen.
     m_blinkPlaceholder = std::make_unique<TMojShape>();
-    m_exercise->BlinkingShape = m_blinkPlaceholder.get();
+    m_board->BlinkingShape = m_blinkPlaceholder.get();
 }
 
 void TFOperacje::ScaleMarkers()
@@ -315,11 +320,45 @@ void TFOperacje::FormShow()
 
     // The first exercise: four blocks on free slots, whatever the options
     // say, since nothing was reset yet.
-    PlaceBlocks(*m_exercise, m_ui->Edit1);
-    m_dzialanie->Build(blockValues(*m_exercise));
+    PlaceBlocks(*m_board, m_ui->Edit1);
+    m_dzialanie->Build(blockValues(*m_board));
     SizeResultBox();
     setProblemText(m_dzialanie->GetText());
     orderKeyboardFocus();
+    beginExercise();
+}
+
+void TFOperacje::beginExercise()
+{
+    Exercise::Setup setup;
+    setup.blockValues = blockValues(*m_board);
+    setup.firstAddend = m_dzialanie->Addends[1];
+    setup.secondAddend = m_dzialanie->Addends[2];
+    setup.plusWord = m_dzialanie->PlusWord;
+    setup.equalsWord = m_dzialanie->EqualsWord;
+    setup.largestNumber = m_options.count(OptionSet::ENPLiczba);
+    setup.typing = m_options.isOn(OptionSet::CBWpiszSam);
+    m_model->begin(setup);
+}
+
+void TFOperacje::exerciseEvent(const ExerciseEvent &event)
+{
+    switch (event.kind) {
+    case ExerciseEvent::Joined:
+        showAnswerControl();
+        startMerge();
+        break;
+    case ExerciseEvent::Ended: {
+        // An exercise left untouched as the program closes is no exercise.
+        const ExerciseRecord &record = m_model->record();
+        const bool untouched = !record.msToFirstBlock && !record.finished;
+        if (m_recorder && !(event.how == ExerciseEvent::ByClosing && untouched))
+            m_recorder->record(record);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void TFOperacje::orderKeyboardFocus()
@@ -330,7 +369,7 @@ void TFOperacje::orderKeyboardFocus()
     QList<QWidget *> order { m_ui->LDzialanie };
     QList<TMojPanel *> blocks;
     for (int i = 1; i <= m_obdzielacz->BlockCount; ++i) {
-        if (TMojPanel *block = m_exercise->Blocks[i])
+        if (TMojPanel *block = m_board->Blocks[i])
             blocks << block;
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const TMojPanel *a, const TMojPanel *b) {
@@ -422,16 +461,12 @@ void TFOperacje::closeEvent(QCloseEvent *event)
 
 void TFOperacje::FormClose()
 {
+    m_model->end(ExerciseEvent::ByClosing);
     ClearExercise();
     QCoreApplication::exit(0);
 }
 
 // --- the exercise's sequence ---------------------------------------------
-
-void TFOperacje::setPawTimerEnabled(bool enabled)
-{
-    TimerLapka->setEnabled(enabled);
-}
 
 void TFOperacje::showAnswerControl()
 {
@@ -456,21 +491,11 @@ void TFOperacje::startMerge()
         StartReward();
 }
 
-void TFOperacje::startBlinkTimer()
-{
-    TimerBlink->setEnabled(true);
-}
-
-int TFOperacje::arrowLeft() const
-{
-    return m_ui->PDalej->x();
-}
-
 void TFOperacje::TimerPokazScaloneTimer()
 {
-    ExerciseState &ex = *m_exercise;
-    TMojPanel *first = ex.FirstAddendPanel;
-    TMojPanel *second = ex.SecondAddendPanel;
+    BlockBoard &ex = *m_board;
+    TMojPanel *first = ex.FirstAddendPanel();
+    TMojPanel *second = ex.SecondAddendPanel();
     if (first && second && !ex.MergedPanel) {
         auto *merged = new TDoublePanel(ex, *first, *second);
         ex.MergedPanel = merged;
@@ -491,13 +516,12 @@ void TFOperacje::TimerPokazBKropkujTimer()
 
 void TFOperacje::ShowKropkuj()
 {
-    const TDoublePanel *merged = m_exercise->MergedPanel;
+    const TDoublePanel *merged = m_board->MergedPanel;
     if (!merged)
         return;
     QPushButton *hint = m_ui->BKropkuj;
     hint->move(hint->x(), merged->y() + merged->height() + 5);
     hint->move(merged->x() + merged->width() / 10, hint->y());
-    m_exercise->KropkujPhase = 0;
     hint->show();
     if (!m_options.isOn(OptionSet::CBWpiszSam)) {
         m_ui->PDalej->setEnabled(true);
@@ -510,11 +534,11 @@ void TFOperacje::ShowKropkuj()
 
 void TFOperacje::BKropkujClick()
 {
-    ExerciseState &ex = *m_exercise;
+    BlockBoard &ex = *m_board;
     TDoublePanel *merged = ex.MergedPanel;
     if (!merged)
         return;
-    if (ex.KropkujPhase == 0) {
+    if (m_model->hintPhase() == 0) {
         QLabel *hintText = m_ui->LDzialanie1;
         hintText->move(merged->x() + 30, merged->y() - 30);
         // The problem without its equals word.
@@ -527,21 +551,19 @@ void TFOperacje::BKropkujClick()
         TimerKropkuj->setEnabled(true);
         merged->setFocus();
         m_ui->BKropkuj->setEnabled(false);
-    } else if (ex.KropkujPhase == 1) {
-        if (ex.FirstAddendPanel && ex.SecondAddendPanel)
-            merged->PobierzKsztaltyOdInnych(*ex.FirstAddendPanel, *ex.SecondAddendPanel);
+    } else {
+        if (ex.FirstAddendPanel() && ex.SecondAddendPanel())
+            merged->PobierzKsztaltyOdInnych(*ex.FirstAddendPanel(), *ex.SecondAddendPanel());
         m_ui->LDzialanie1->hide();
     }
-    ex.KropkujPhase = static_cast<std::int16_t>(ex.KropkujPhase + 1);
-    if (ex.KropkujPhase == 2)
-        ex.KropkujPhase = 0;
+    m_model->pressHint();
     if (!m_ui->EWynik->isHidden() && m_ui->EWynik->text().isEmpty())
         m_ui->EWynik->setFocus();
 }
 
 void TFOperacje::TimerKropkujTimer()
 {
-    if (TDoublePanel *merged = m_exercise->MergedPanel)
+    if (TDoublePanel *merged = m_board->MergedPanel)
         merged->ScalajKsztalty();
     if (m_dzialanie->Addends[2] != 0 && m_options.isOn(OptionSet::CBSoundEffect))
         m_platform.sound.beep();
@@ -552,7 +574,7 @@ void TFOperacje::TimerKropkujTimer()
 void TFOperacje::TimerLapkaTimer()
 {
     // The paw may be gone with its block; then there is nothing to animate.
-    TMojPanel *first = m_exercise->FirstAddendPanel;
+    TMojPanel *first = m_board->FirstAddendPanel();
     TMojShape *paw = first ? first->Lapka.data() : nullptr;
     if (!paw)
         return;
@@ -562,7 +584,7 @@ void TFOperacje::TimerLapkaTimer()
 
 void TFOperacje::TimerBlinkTimer()
 {
-    if (TMojShape *dot = m_exercise->BlinkingShape)
+    if (TMojShape *dot = m_board->BlinkingShape)
         dot->show();
     TimerBlink->setEnabled(false);
 }
@@ -576,7 +598,7 @@ void TFOperacje::TimerPDalejTimer()
 
 void TFOperacje::ClearExercise()
 {
-    ExerciseState &ex = *m_exercise;
+    BlockBoard &ex = *m_board;
 
     // These timers reach the blocks, their dots and paw, or the merged
     // block, all of which go now; a tick after this would find nothing.
@@ -591,12 +613,12 @@ void TFOperacje::ClearExercise()
     for (int i = 1; i <= m_obdzielacz->BlockCount; ++i)
         delete ex.Blocks[i].data();
 
-    if (ex.MergedExists) {
+    if (m_model->merged()) {
         if (TDoublePanel *merged = ex.MergedPanel) {
             merged->hide();
             delete merged;
         }
-        ex.MergedExists = false;
+        m_model->setMerged(false);
     }
 
     // The answer controls go whether or not the merged block came: the
@@ -620,18 +642,20 @@ void TFOperacje::layOutNextExercise()
     m_ui->centralwidget->setUpdatesEnabled(false);
     ClearExercise();
     m_obdzielacz->ResetSlots();
-    m_exercise->UsedValues.clear();
-    PlaceBlocks(*m_exercise, m_ui->Edit1);
-    m_dzialanie->Build(blockValues(*m_exercise));
+    m_model->usedValues().clear();
+    PlaceBlocks(*m_board, m_ui->Edit1);
+    m_dzialanie->Build(blockValues(*m_board));
     setProblemText(m_dzialanie->GetText());
     m_sprawdzacz->Clear();
     SizeResultBox();
     orderKeyboardFocus();
     m_ui->centralwidget->setUpdatesEnabled(true);
+    beginExercise();
 }
 
 void TFOperacje::PDalejClick()
 {
+    m_model->end(ExerciseEvent::ByArrow);
     layOutNextExercise();
     TimerPDalej->setEnabled(false);
     TimerPDalej->setInterval(static_cast<int>(SavedPDalejInterval));
@@ -642,6 +666,7 @@ void TFOperacje::PDalejClick()
 void TFOperacje::BDalejClick()
 {
     // The settings window has stopped the arrow's blinking already.
+    m_model->end(ExerciseEvent::BySettings);
     layOutNextExercise();
     m_ui->PDalej->setEnabled(false);
 }
@@ -689,6 +714,7 @@ bool TFOperacje::answerBoxIsRed() const
 void TFOperacje::EWynikChange()
 {
     const QString text = m_ui->EWynik->text();
+    m_model->answerChanged(text);
     const int sum = m_dzialanie->GetSum();
     if (text == QString::number(sum)) {
         if (m_options.isOn(OptionSet::CBRedWynik))

@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "blocks/exercisestate.h"
+#include "blocks/blockboard.h"
+#include "model/exercise.h"
+#include "model/exerciserecorder.h"
 #include "model/optionset.h"
 #include "model/screenscale.h"
 #include "platform/platform.h"
@@ -35,7 +37,7 @@ class TFOperacje;
 // the screen when it is created, lays out the first exercise when first
 // shown, runs each exercise's sequence on its nine timers, checks the
 // typed answer and ends the program when it is closed.
-class TFOperacje : public QMainWindow, private ExerciseHost
+class TFOperacje : public QMainWindow
 {
     Q_OBJECT
 
@@ -65,6 +67,8 @@ public:
     // The administrator has locked the options: "Ustawienia" says so
     // through the messenger (not owned) instead of opening the window.
     void lockSettings(Messenger *messenger) { m_settingsLock = messenger; }
+    // Where each exercise goes as it ends (not owned; none: nowhere).
+    void setRecorder(ExerciseRecorder *recorder) { m_recorder = recorder; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -101,8 +105,9 @@ private:
     WindowTimer *TimerRedWynik;
     std::array<WindowTimer *, 9> timers() const;
 
-    // The state of the current exercise and its three model objects.
-    ExerciseState &exercise() { return *m_exercise; }
+    // The current exercise, its widgets and its three model objects.
+    Exercise &model() { return *m_model; }
+    BlockBoard &board() { return *m_board; }
     TObdzielacz &Obdzielacz() { return *m_obdzielacz; }
     TSprawdzacz &Sprawdzacz() { return *m_sprawdzacz; }
     TDzialanie &Dzialanie() { return *m_dzialanie; }
@@ -172,12 +177,14 @@ private:
     // Keys the answer box takes: Backspace and the main keyboard's digits.
     bool EWynikKeyDown(const QKeyEvent &key) const;
 
-    // ExerciseHost
-    void setPawTimerEnabled(bool enabled) override;
-    void showAnswerControl() override;
-    void startMerge() override;
-    void startBlinkTimer() override;
-    int arrowLeft() const override;
+    // What the exercise reports: the snap shows the answer box or button
+    // at the problem text, then the merged block half a second later, and
+    // the reward at once when the child need not type.
+    void exerciseEvent(const ExerciseEvent &event);
+    void showAnswerControl();
+    void startMerge();
+    // The exercise just laid out, as the model sees it.
+    void beginExercise();
 
     std::unique_ptr<Ui::TFOperacje> m_ui;
     const Platform m_platform;
@@ -186,9 +193,11 @@ private:
     QPointer<TFOprogramie> m_about;
     std::optional<OptionSet::Values> m_keptOptions;
     Messenger *m_settingsLock = nullptr;
+    ExerciseRecorder *m_recorder = nullptr;
     std::function<TFParametry *()> m_makeSettings;
     std::function<TFOprogramie *()> m_makeAbout;
-    std::unique_ptr<ExerciseState> m_exercise;
+    std::unique_ptr<Exercise> m_model;
+    std::unique_ptr<BlockBoard> m_board;
     std::unique_ptr<TObdzielacz> m_obdzielacz;
     std::unique_ptr<TSprawdzacz> m_sprawdzacz;
     std::unique_ptr<TDzialanie> m_dzialanie;

@@ -123,14 +123,14 @@ public:
     QString brokenRule()
     {
         TFOperacjeProbe &w = m_program.inside;
-        ExerciseState &ex = w.exercise();
+        BlockBoard &ex = w.exercise();
         const int blockCount = w.Obdzielacz().BlockCount;
 
         int inProblem = 0;
         for (int i = 1; i <= blockCount; ++i) {
             if (!ex.Blocks[i])
                 return QStringLiteral("block %1 of %2 is gone").arg(i).arg(blockCount);
-            inProblem += ex.Blocks[i]->InProblem;
+            inProblem += ex.Blocks[i]->inProblem();
         }
         if (w.Sprawdzacz().InCount != inProblem)
             return QStringLiteral("InCount %1, blocks in the area %2").arg(w.Sprawdzacz().InCount).arg(inProblem);
@@ -143,9 +143,9 @@ public:
                 .arg(count).arg(largest).arg(o.isOn(O::CBNoRepeat));
 
         const auto merged = area()->findChildren<TDoublePanel *>(Qt::FindDirectChildrenOnly);
-        if (ex.MergedExists != (merged.size() == 1) || merged.size() > 1
-            || (ex.MergedExists && ex.MergedPanel.data() != merged.value(0)))
-            return QStringLiteral("MergedExists %1 with %2 merged blocks").arg(ex.MergedExists).arg(merged.size());
+        if (ex.exercise.merged() != (merged.size() == 1) || merged.size() > 1
+            || (ex.exercise.merged() && ex.MergedPanel.data() != merged.value(0)))
+            return QStringLiteral("MergedExists %1 with %2 merged blocks").arg(ex.exercise.merged()).arg(merged.size());
 
         if (ex.Blocks[1].data() != m_firstBlock)
             return checkNewExercise();
@@ -171,7 +171,7 @@ private:
     QString checkNewExercise()
     {
         TFOperacjeProbe &w = m_program.inside;
-        ExerciseState &ex = w.exercise();
+        BlockBoard &ex = w.exercise();
         const int blockCount = w.Obdzielacz().BlockCount;
         QSet<QPoint> places;
         QSet<int> values;
@@ -206,7 +206,7 @@ private:
     void noteNewExercise()
     {
         ++exercises;
-        ExerciseState &ex = m_program.inside.exercise();
+        BlockBoard &ex = m_program.inside.exercise();
         m_firstBlock = ex.Blocks[1];
         m_previous.clear();
         for (int i = 1; i <= m_program.inside.Obdzielacz().BlockCount; ++i) {
@@ -220,7 +220,7 @@ private:
     // as they appear.
     void watchNewcomers()
     {
-        ExerciseState &ex = m_program.inside.exercise();
+        BlockBoard &ex = m_program.inside.exercise();
         if (ex.MergedPanel && !m_previous.contains(ex.MergedPanel.data())) {
             ++merges;
             m_previous << ex.MergedPanel.data();
@@ -283,7 +283,7 @@ private:
     void dragBlock()
     {
         TFOperacjeProbe &w = m_program.inside;
-        ExerciseState &ex = w.exercise();
+        BlockBoard &ex = w.exercise();
         TMojPanel *b = ex.Blocks[1 + pick(w.Obdzielacz().BlockCount)];
         // A child looks for the blocks of the problem more often than not.
         if (pick(2)) {
@@ -310,11 +310,11 @@ private:
         case 3: // against the first addend's right side, in the area
         case 0: // into the problem area
             to = QPoint(between(-40, size.width() - 150), between(lineTop() + 1, size.height() - 30));
-            if (TMojPanel *first = ex.FirstAddendPanel; first && first != b && pick(2))
+            if (TMojPanel *first = ex.FirstAddendPanel(); first && first != b && pick(2))
                 to = QPoint(first->x() + first->width() + between(-20, 20), first->y() + between(-20, 20));
             break;
         case 1: // against the first addend's right side
-            if (TMojPanel *first = ex.FirstAddendPanel)
+            if (TMojPanel *first = ex.FirstAddendPanel())
                 to = QPoint(first->x() + first->width() + between(-20, 20), first->y() + between(-20, 20));
             else
                 to = QPoint(between(0, size.width()), between(lineTop() - 50, lineTop() + 50));

@@ -29,7 +29,8 @@ public:
     QLabel *marker(int k) const { return w.marker(k); }
     std::array<WindowTimer *, 9> timers() const { return w.timers(); }
 
-    ExerciseState &exercise() { return w.exercise(); }
+    BlockBoard &exercise() { return w.board(); }
+    Exercise &model() { return w.model(); }
     TObdzielacz &Obdzielacz() { return w.Obdzielacz(); }
     TSprawdzacz &Sprawdzacz() { return w.Sprawdzacz(); }
     TDzialanie &Dzialanie() { return w.Dzialanie(); }
@@ -43,6 +44,7 @@ public:
     void PDalejClick() { w.PDalejClick(); }
     void ClearExercise() { w.ClearExercise(); }
     void SizeResultBox() { w.SizeResultBox(); }
+    void beginExercise() { w.beginExercise(); }
     void TimerPokazScaloneTimer() { w.TimerPokazScaloneTimer(); }
     void TimerPokazBKropkujTimer() { w.TimerPokazBKropkujTimer(); }
     void TimerKropkujTimer() { w.TimerKropkujTimer(); }

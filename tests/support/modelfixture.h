@@ -6,8 +6,9 @@
 #include "fakes.h"
 
 #include "blocks/tmojpanel.h"
-#include "blocks/exercisestate.h"
+#include "blocks/blockboard.h"
 #include "blocks/placement.h"
+#include "model/exercise.h"
 #include "model/screenscale.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
@@ -21,18 +22,19 @@
 #include <array>
 #include <memory>
 
-// The exercise model without the window: the state, the three model
-// objects and a bare client area, at 1366 x 768 (ScaleX 1.5, ScaleY 1.15).
+// The exercise model without the window: the exercise, its board of
+// widgets, the three model objects and a bare client area, at 1366 x 768 (ScaleX 1.5, ScaleY 1.15).
 struct ModelFixture
 {
     ModelFixture()
-        : exercise(options, fakes.random, fakes.sound)
+        : model(fakes.clock)
+        , board(model, options, fakes.random, fakes.sound)
     {
         const ScreenScale scale = ScreenScale::forScreen(QSize(1366, 768));
-        exercise.ScaleX = scale.x;
-        exercise.ScaleY = scale.y;
+        board.ScaleX = scale.x;
+        board.ScaleY = scale.y;
         area.resize(1155, 680);
-        exercise.area = &area;
+        board.area = &area;
 
         lowerLine = new QWidget(&area);
         lowerLine->setGeometry(0, scaleLength(445, scale.y), 1155, 1);
@@ -47,16 +49,16 @@ struct ModelFixture
         obdzielacz = std::make_unique<TObdzielacz>(options, fakes.random, markers);
         sprawdzacz = std::make_unique<TSprawdzacz>(lowerLine->y());
         dzialanie = std::make_unique<TDzialanie>(options, fakes.random, problemLabel->x());
-        exercise.Obdzielacz = obdzielacz.get();
-        exercise.Sprawdzacz = sprawdzacz.get();
-        exercise.Dzialanie = dzialanie.get();
+        board.Obdzielacz = obdzielacz.get();
+        board.Sprawdzacz = sprawdzacz.get();
+        board.Dzialanie = dzialanie.get();
     }
 
     ~ModelFixture() { clearBlocks(); }
 
     void clearBlocks()
     {
-        for (auto &block : exercise.Blocks)
+        for (auto &block : board.Blocks)
             delete block.data();
     }
 
@@ -65,13 +67,18 @@ struct ModelFixture
     {
         clearBlocks();
         obdzielacz->ResetSlots();
-        exercise.UsedValues.clear();
-        PlaceBlocks(exercise, trace);
-        dzialanie->Build(blockValues(exercise));
+        model.usedValues().clear();
+        PlaceBlocks(board, trace);
+        dzialanie->Build(blockValues(board));
         sprawdzacz->Clear();
+        Exercise::Setup setup;
+        setup.blockValues = blockValues(board);
+        setup.firstAddend = dzialanie->Addends[1];
+        setup.secondAddend = dzialanie->Addends[2];
+        model.begin(setup);
     }
 
-    TMojPanel *block(int i) const { return exercise.Blocks[i]; }
+    TMojPanel *block(int i) const { return board.Blocks[i]; }
 
     static constexpr QPoint designMarkers[TObdzielacz::SlotCount] = {
         { 48, 77 },   { 240, 231 }, { 172, 159 }, { 352, 111 }, { 65, 287 },  { 384, 319 }, { 592, 255 },
@@ -80,7 +87,8 @@ struct ModelFixture
 
     FakePlatform fakes;
     OptionSet options;
-    ExerciseState exercise;
+    Exercise model;
+    BlockBoard board;
     QWidget area;
     QWidget *lowerLine = nullptr;
     QLabel *problemLabel = nullptr;

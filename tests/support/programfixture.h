@@ -9,7 +9,7 @@
 #include "about/u_oprogramie.h"
 #include "blocks/tdoublepanel.h"
 #include "blocks/tmojpanel.h"
-#include "blocks/exercisestate.h"
+#include "blocks/blockboard.h"
 #include "exercise/u_operacje.h"
 #include "model/tdzialanie.h"
 #include "model/u_obdzielacz.h"
@@ -61,7 +61,8 @@ struct Program
         return true;
     }
 
-    ExerciseState &ex() { return inside.exercise(); }
+    BlockBoard &ex() { return inside.exercise(); }
+    Exercise &model() { return inside.model(); }
     Ui::TFOperacje &ui() { return inside.ui(); }
     TMojPanel *block(int i) { return ex().Blocks[i]; }
     int blockCount() { return inside.Obdzielacz().BlockCount; }
@@ -108,6 +109,8 @@ struct Program
         problem.ValueSet = { a, b };
         problem.Sum = static_cast<std::int16_t>(a + b);
         inside.SizeResultBox();
+        // The exercise starts again on the forced problem.
+        inside.beginExercise();
     }
 
     // Drags a block (pressed on `grip`, the block itself by default) so

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+struct ExerciseRecord;
+
+// Where an ended exercise is kept. The exercise window hands each one over
+// as it ends; keeping it must not hold the child up.
+class ExerciseRecorder
+{
+public:
+    virtual ~ExerciseRecorder() = default;
+    virtual void record(const ExerciseRecord &exercise) = 0;
+};

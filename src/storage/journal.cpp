@@ -1,0 +1,399 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "journal.h"
+
+#include "model/exercise.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+namespace {
+
+// SQLite's primary result codes, as the driver gives them.
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
+
+bool meansDamage(const QSqlError &error)
+{
+    bool number = false;
+    // Extended codes keep the primary one in their low byte.
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    return number && (code == SqliteCorrupt || code == SqliteNotADatabase);
+}
+
+QString described(const QSqlError &error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.trimmed();
+}
+
+// The schema, step by step: step n brings a journal from version n - 1 to
+// n. A step is never changed once released; a new version adds a step.
+QStringList stepStatements(int step, const QString &idColumn)
+{
+    switch (step) {
+    case 1:
+        return {
+            QStringLiteral("CREATE TABLE children ("
+                           " id %1,"
+                           " name TEXT NOT NULL)")
+                .arg(idColumn),
+            QStringLiteral("INSERT INTO children (id, name) VALUES (1, '')"),
+            QStringLiteral("CREATE TABLE exercises ("
+                           " id %1,"
+                           " child_id INTEGER NOT NULL REFERENCES children (id),"
+                           " started_utc TEXT NOT NULL,"
+                           " utc_offset_s INTEGER NOT NULL,"
+                           " first_addend INTEGER NOT NULL,"
+                           " second_addend INTEGER NOT NULL,"
+                           " plus_word TEXT NOT NULL,"
+                           " equals_word TEXT NOT NULL,"
+                           " block_count INTEGER NOT NULL,"
+                           " largest_number INTEGER NOT NULL,"
+                           " typing INTEGER NOT NULL,"
+                           " ms_to_first_block INTEGER,"
+                           " ms_to_join INTEGER,"
+                           " ms_to_right_sum INTEGER,"
+                           " wrong_sum_count INTEGER NOT NULL,"
+                           " hint INTEGER NOT NULL,"
+                           " finished INTEGER NOT NULL,"
+                           " ended_by TEXT NOT NULL)")
+                .arg(idColumn),
+            QStringLiteral("CREATE TABLE wrong_sums ("
+                           " exercise_id INTEGER NOT NULL REFERENCES exercises (id),"
+                           " position INTEGER NOT NULL,"
+                           " typed INTEGER NOT NULL,"
+                           " ms INTEGER NOT NULL,"
+                           " PRIMARY KEY (exercise_id, position))"),
+            QStringLiteral("CREATE INDEX exercises_by_child_fact ON exercises (child_id, first_addend, second_addend)"),
+            QStringLiteral("CREATE INDEX exercises_by_child_time ON exercises (child_id, started_utc)"),
+        };
+    default:
+        return {};
+    }
+}
+
+QString endingName(ExerciseEvent::Ending how)
+{
+    switch (how) {
+    case ExerciseEvent::ByArrow:
+        return QStringLiteral("arrow");
+    case ExerciseEvent::BySettings:
+        return QStringLiteral("settings");
+    case ExerciseEvent::ByClosing:
+        return QStringLiteral("closing");
+    }
+    return QString();
+}
+
+QVariant optionalMs(const std::optional<int> &ms)
+{
+    return ms ? QVariant(*ms) : QVariant(QMetaType(QMetaType::Int));
+}
+
+} // namespace
+
+Journal::Journal(const QString &path)
+    : m_path(path)
+{
+    static QAtomicInt serial;
+    m_connection = QStringLiteral("welmora-journal-%1").arg(serial.fetchAndAddRelaxed(1));
+}
+
+Journal::~Journal()
+{
+    close();
+}
+
+QString Journal::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/journal.sqlite");
+}
+
+QSqlDatabase Journal::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+bool Journal::isOpen() const
+{
+    return database().isOpen();
+}
+
+void Journal::close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool Journal::open()
+{
+    close();
+    // A journal set aside is followed by a new one, which is used or not.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Use use = openConnection();
+        if (use == Use::Usable)
+            return true;
+        close();
+        if (use == Use::Failed)
+            return false;
+        if (!setAside(use == Use::Newer ? QStringLiteral("newer") : QStringLiteral("damaged")))
+            return false;
+    }
+    return false;
+}
+
+Journal::Use Journal::openConnection()
+{
+    const QFileInfo info(m_path);
+    if (info.isDir()) {
+        problem(QStringLiteral("journal %1: a folder stands in its place").arg(m_path));
+        return Use::Damaged;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        problem(QStringLiteral("journal %1: its folder cannot be made").arg(m_path));
+        return Use::Failed;
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    // Another program writing: wait for it rather than fail.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        problem(QStringLiteral("journal %1: cannot be opened (%2)")
+                    .arg(m_path, described(db.lastError())));
+        return Use::Failed;
+    }
+
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        if (meansDamage(query.lastError())) {
+            problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, described(query.lastError())));
+            return Use::Damaged;
+        }
+        problem(QStringLiteral("journal %1: cannot be read (%2)")
+                    .arg(m_path, described(query.lastError())));
+        return Use::Failed;
+    }
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version > SchemaVersion) {
+        problem(QStringLiteral("journal %1: written by a newer Welmora (schema %2, this one knows %3)")
+                    .arg(m_path)
+                    .arg(version)
+                    .arg(SchemaVersion));
+        return Use::Newer;
+    }
+
+    // SQLite's own: a log beside the file that a killed program cannot
+    // leave half-written, and every commit on the disk before it counts.
+    // A journal whose folder forbids the log stays in its old mode.
+    for (const QString &pragma : { QStringLiteral("PRAGMA journal_mode = WAL"),
+                                   QStringLiteral("PRAGMA synchronous = FULL"),
+                                   QStringLiteral("PRAGMA foreign_keys = ON") }) {
+        if (!query.exec(pragma) && meansDamage(query.lastError())) {
+            problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, described(query.lastError())));
+            return Use::Damaged;
+        }
+        query.finish();
+    }
+
+    const Use migrated = migrate();
+    if (migrated != Use::Usable)
+        return migrated;
+
+    // Every page of the journal read once: a file cut short or written over
+    // shows here, not in the middle of a later write.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()
+        || query.value(0).toString() != QLatin1String("ok")) {
+        const QString why = query.lastError().isValid() ? described(query.lastError()) : query.value(0).toString();
+        if (!query.lastError().isValid() || meansDamage(query.lastError())) {
+            problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, why));
+            return Use::Damaged;
+        }
+        problem(QStringLiteral("journal %1: cannot be read (%2)").arg(m_path, why));
+        return Use::Failed;
+    }
+    return Use::Usable;
+}
+
+Journal::Use Journal::migrate()
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return meansDamage(query.lastError()) ? Use::Damaged : Use::Failed;
+    const int from = query.value(0).toInt();
+    query.finish();
+    if (from == SchemaVersion)
+        return Use::Usable;
+
+    const QString idColumn = db.driverName() == QLatin1String("QPSQL")
+        ? QStringLiteral("INTEGER GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
+        : QStringLiteral("INTEGER PRIMARY KEY");
+    // All steps in one transaction: a journal is at one version or the next.
+    if (!db.transaction()) {
+        problem(QStringLiteral("journal %1: cannot be written (%2)")
+                    .arg(m_path, described(db.lastError())));
+        return meansDamage(db.lastError()) ? Use::Damaged : Use::Failed;
+    }
+    for (int step = from + 1; step <= SchemaVersion; ++step) {
+        for (const QString &statement : stepStatements(step, idColumn)) {
+            if (!query.exec(statement)) {
+                const QSqlError error = query.lastError();
+                db.rollback();
+                if (meansDamage(error)) {
+                    problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, described(error)));
+                    return Use::Damaged;
+                }
+                problem(QStringLiteral("journal %1: cannot be made ready (%2)")
+                            .arg(m_path, described(error)));
+                return Use::Failed;
+            }
+        }
+    }
+    // A pragma takes no bound value; the number is the program's own.
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) || !db.commit()) {
+        const QSqlError error = query.lastError().isValid() ? query.lastError() : db.lastError();
+        db.rollback();
+        problem(QStringLiteral("journal %1: cannot be made ready (%2)")
+                    .arg(m_path, described(error)));
+        return meansDamage(error) ? Use::Damaged : Use::Failed;
+    }
+    return Use::Usable;
+}
+
+bool Journal::write(const QList<ExerciseRecord> &exercises, int child)
+{
+    if (exercises.isEmpty())
+        return true;
+    if (!isOpen())
+        return false;
+    const QSqlError error = insert(exercises, child);
+    if (!error.isValid())
+        return true;
+    if (!meansDamage(error)) {
+        problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(error)));
+        return false;
+    }
+    // Damaged since it was opened: it goes aside, and these exercises go
+    // into a new one.
+    problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, described(error)));
+    close();
+    if (!setAside(QStringLiteral("damaged")) || openConnection() != Use::Usable) {
+        close();
+        return false;
+    }
+    const QSqlError again = insert(exercises, child);
+    if (again.isValid())
+        problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(again)));
+    return !again.isValid();
+}
+
+QSqlError Journal::insert(const QList<ExerciseRecord> &exercises, int child)
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return db.lastError();
+    QSqlQuery row(db);
+    row.prepare(QStringLiteral(
+        "INSERT INTO exercises (child_id, started_utc, utc_offset_s, first_addend, second_addend,"
+        " plus_word, equals_word, block_count, largest_number, typing, ms_to_first_block, ms_to_join,"
+        " ms_to_right_sum, wrong_sum_count, hint, finished, ended_by)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+    QSqlQuery wrong(db);
+    wrong.prepare(QStringLiteral("INSERT INTO wrong_sums (exercise_id, position, typed, ms) VALUES (?, ?, ?, ?)"));
+    auto failed = [&db](const QSqlError &error) {
+        db.rollback();
+        return error;
+    };
+    for (const ExerciseRecord &exercise : exercises) {
+        const QDateTime started = exercise.started.isValid() ? exercise.started : QDateTime::currentDateTime();
+        const QVariantList values {
+            child,
+            started.toUTC().toString(Qt::ISODateWithMs),
+            started.offsetFromUtc(),
+            exercise.firstAddend,
+            exercise.secondAddend,
+            exercise.plusWord,
+            exercise.equalsWord,
+            exercise.blockCount,
+            exercise.largestNumber,
+            exercise.typing ? 1 : 0,
+            optionalMs(exercise.msToFirstBlock),
+            optionalMs(exercise.msToJoin),
+            optionalMs(exercise.msToRightSum),
+            static_cast<int>(exercise.wrongSums.size()),
+            exercise.hint ? 1 : 0,
+            exercise.finished ? 1 : 0,
+            endingName(exercise.ending),
+        };
+        for (int i = 0; i < values.size(); ++i)
+            row.bindValue(i, values.at(i));
+        if (!row.exec() || !row.next())
+            return failed(row.lastError());
+        const qlonglong id = row.value(0).toLongLong();
+        row.finish();
+        for (int k = 0; k < exercise.wrongSums.size(); ++k) {
+            wrong.bindValue(0, id);
+            wrong.bindValue(1, k + 1);
+            wrong.bindValue(2, exercise.wrongSums.at(k).typed);
+            wrong.bindValue(3, exercise.wrongSums.at(k).ms);
+            if (!wrong.exec())
+                return failed(wrong.lastError());
+        }
+    }
+    if (!db.commit())
+        return failed(db.lastError());
+    return QSqlError();
+}
+
+bool Journal::setAside(const QString &why)
+{
+    const QFileInfo info(m_path);
+    const QString stamp = m_now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString aside;
+    for (int n = 0;; ++n) {
+        aside = QStringLiteral("%1/%2-%3-%4%5.%6")
+                    .arg(info.absolutePath(), info.completeBaseName(), why, stamp,
+                         n == 0 ? QString() : QStringLiteral("-%1").arg(n), info.suffix());
+        if (!QFileInfo::exists(aside))
+            break;
+    }
+    if (!QDir().rename(m_path, aside)) {
+        problem(QStringLiteral("journal %1: cannot be set aside").arg(m_path));
+        return false;
+    }
+    // The log and index that belong to it go with it; a new journal must
+    // not find them.
+    for (const QString &part : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+        if (QFileInfo::exists(m_path + part) && !QDir().rename(m_path + part, aside + part))
+            QFile::remove(m_path + part);
+    }
+    m_setAside = aside;
+    problem(QStringLiteral("journal %1: set aside as %2; a new journal is begun").arg(m_path, aside));
+    return true;
+}
+
+void Journal::problem(const QString &line)
+{
+    m_problems << line;
+}
+
+QStringList Journal::takeProblems()
+{
+    return std::exchange(m_problems, {});
+}

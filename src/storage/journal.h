@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct ExerciseRecord;
+
+// The journal of every exercise played: one SQLite file, one row per
+// exercise, the wrong sums of each in a table beside it. A journal that
+// cannot be read (damaged, not a journal, a folder in its place, written by
+// a newer program) is set aside under a name with the date and a new one is
+// begun; nothing that was there is ever overwritten. The SQL beyond the
+// connection's set-up is plain enough for PostgreSQL too.
+//
+// One Journal serves one thread: the connection is that thread's.
+class Journal
+{
+public:
+    // The schema this program writes; PRAGMA user_version says which one a
+    // file holds.
+    static constexpr int SchemaVersion = 1;
+    // The child every exercise is kept for until children are named.
+    static constexpr int UnnamedChild = 1;
+
+    explicit Journal(const QString &path);
+    ~Journal();
+    Journal(const Journal &) = delete;
+    Journal &operator=(const Journal &) = delete;
+
+    // The journal in the user's data folder.
+    static QString defaultPath();
+
+    // Opens the file, setting it aside and beginning a new one where it
+    // cannot be used; false when no journal can be written at all. What
+    // went wrong is in problems().
+    bool open();
+    bool isOpen() const;
+
+    // Writes the exercises in one transaction: all of them or none. False,
+    // with a problem, when they could not be written; a journal found
+    // damaged meanwhile is set aside and they go into a new one.
+    bool write(const QList<ExerciseRecord> &exercises, int child = UnnamedChild);
+
+    // What went wrong since the last call, one line each, in Polish-free
+    // plain words for stderr.
+    QStringList takeProblems();
+
+    // Where the last journal set aside went (empty if none).
+    QString setAsidePath() const { return m_setAside; }
+    QString path() const { return m_path; }
+    QSqlDatabase database() const;
+
+    // The time written into the names of files set aside; tests fix it.
+    void setClockForNames(std::function<QDateTime()> now) { m_now = std::move(now); }
+
+private:
+    enum class Use { Usable, Damaged, Newer, Failed };
+    Use openConnection();
+    Use migrate();
+    // No error: all written.
+    QSqlError insert(const QList<ExerciseRecord> &exercises, int child);
+    void close();
+    bool setAside(const QString &why);
+    void problem(const QString &line);
+
+    QString m_path;
+    QString m_connection;
+    QString m_setAside;
+    QStringList m_problems;
+    std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
+};

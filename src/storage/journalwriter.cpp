@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "journalwriter.h"
+
+#include "model/exercise.h"
+#include "storage/journal.h"
+
+#include <QSet>
+
+#include <memory>
+
+// Lives on the writer's thread; the journal's connection is made there.
+class JournalWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JournalWorker(const QString &path)
+        : m_path(path)
+    {
+    }
+
+    void open()
+    {
+        if (m_journal)
+            return;
+        m_journal = std::make_unique<Journal>(m_path);
+        m_journal->open();
+        report();
+        if (m_journal->isOpen())
+            writeWaiting();
+    }
+
+    void record(const ExerciseRecord &exercise)
+    {
+        m_waiting << exercise;
+        if (m_journal)
+            writeWaiting();
+    }
+
+    void close()
+    {
+        // Handed over before the journal was opened: kept all the same.
+        if (!m_waiting.isEmpty() && !m_journal)
+            open();
+        m_journal.reset();
+    }
+
+signals:
+    void problem(const QString &line);
+    void written(int total);
+
+private:
+    void writeWaiting()
+    {
+        if (m_waiting.isEmpty())
+            return;
+        // A journal that could not be opened (a full disk, a folder that
+        // cannot be written) is tried again with each exercise, never more.
+        if (m_journal->isOpen() || m_journal->open()) {
+            if (m_journal->write(m_waiting)) {
+                m_total += static_cast<int>(m_waiting.size());
+                m_waiting.clear();
+                emit written(m_total);
+            }
+        }
+        if (m_waiting.size() > MaxWaiting)
+            m_waiting.remove(0, m_waiting.size() - MaxWaiting);
+        report();
+    }
+
+    void report()
+    {
+        for (const QString &line : m_journal->takeProblems()) {
+            // The same trouble is said once, whatever exercise meets it.
+            const QString kind = line.section(QLatin1Char('('), 0, 0);
+            if (m_said.contains(kind))
+                continue;
+            m_said.insert(kind);
+            emit problem(line);
+        }
+    }
+
+    // A day of play, at most, waits in memory for a disk with room.
+    static constexpr int MaxWaiting = 1000;
+
+    QString m_path;
+    std::unique_ptr<Journal> m_journal;
+    QList<ExerciseRecord> m_waiting;
+    QSet<QString> m_said;
+    int m_total = 0;
+};
+
+JournalWriter::JournalWriter(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_worker(new JournalWorker(path))
+{
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &JournalWorker::problem, this, &JournalWriter::problem);
+    connect(m_worker, &JournalWorker::written, this, &JournalWriter::written);
+    m_thread.setObjectName(QStringLiteral("journal"));
+    m_thread.start(QThread::LowPriority);
+}
+
+JournalWriter::~JournalWriter()
+{
+    // What is waiting is written before the thread ends, and the connection
+    // is closed on the thread that made it.
+    QMetaObject::invokeMethod(m_worker, &JournalWorker::close, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void JournalWriter::open()
+{
+    QMetaObject::invokeMethod(m_worker, &JournalWorker::open, Qt::QueuedConnection);
+}
+
+void JournalWriter::record(const ExerciseRecord &exercise)
+{
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, exercise] { worker->record(exercise); }, Qt::QueuedConnection);
+}
+
+void JournalWriter::flush()
+{
+    QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+}
+
+#include "journalwriter.moc"

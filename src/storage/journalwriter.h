@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "model/exerciserecorder.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+class JournalWorker;
+
+// Keeps ended exercises in the journal on a thread of its own, so that a
+// slow disk never holds up the child. Exercises handed over before the
+// journal is open wait for it, in order. An exercise that cannot be written
+// (a full disk, a read-only folder) waits for the next one and is written
+// with it; what went wrong is said once per kind of trouble, never in a
+// loop. Deleting the writer writes what is waiting first.
+class JournalWriter : public QObject, public ExerciseRecorder
+{
+    Q_OBJECT
+
+public:
+    explicit JournalWriter(const QString &path, QObject *parent = nullptr);
+    ~JournalWriter() override;
+
+    // Opens the journal on the writer's thread (once).
+    void open();
+    void record(const ExerciseRecord &exercise) override;
+
+    // Waits until everything handed over so far was written or failed.
+    void flush();
+
+signals:
+    // One line of trouble, for stderr (and later for the results window).
+    void problem(const QString &line);
+    // The exercises handed over so far, this many in all, are in the
+    // journal.
+    void written(int total);
+
+private:
+    QThread m_thread;
+    JournalWorker *m_worker = nullptr;
+};

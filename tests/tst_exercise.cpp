@@ -1,0 +1,365 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One exercise as an object: what the child does goes in, events and the
+// journal's record come out. Then the same from the real window, played
+// with the mouse and the keys.
+#include "programfixture.h"
+
+#include "blocks/keyboardmove.h"
+#include "model/exercise.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+namespace {
+
+QString eventText(const ExerciseEvent &event)
+{
+    switch (event.kind) {
+    case ExerciseEvent::Shown:
+        return QStringLiteral("shown@%1").arg(event.at);
+    case ExerciseEvent::BlockIntoArea:
+        return QStringLiteral("in%1@%2").arg(event.block).arg(event.at);
+    case ExerciseEvent::BlockOutOfArea:
+        return QStringLiteral("out%1@%2").arg(event.block).arg(event.at);
+    case ExerciseEvent::Joined:
+        return QStringLiteral("joined@%1").arg(event.at);
+    case ExerciseEvent::HintShown:
+        return QStringLiteral("hint@%1").arg(event.at);
+    case ExerciseEvent::SumTyped:
+        return QStringLiteral("%1%2@%3").arg(event.right ? "right" : "wrong").arg(event.typed).arg(event.at);
+    case ExerciseEvent::Ended: {
+        static const char *const how[] = { "arrow", "settings", "closing" };
+        return QStringLiteral("%1-by-%2@%3").arg(event.right ? "finished" : "abandoned", how[event.how]).arg(event.at);
+    }
+    }
+    return QString();
+}
+
+// Records every event of an exercise as text.
+struct EventLog
+{
+    explicit EventLog(Exercise &exercise)
+    {
+        exercise.addListener([this](const Exercise &, const ExerciseEvent &event) { lines << eventText(event); });
+    }
+    QStringList lines;
+};
+
+// Plays a script on the exercise: "+300" lets 300 ms pass; "in2", "out2"
+// put block 2 into the area or take it out; "join"; "hint"; "type12" is the
+// answer box holding "12"; "arrow", "settings", "close" end it.
+void play(Exercise &exercise, FixedClock &clock, const QString &script)
+{
+    for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QLatin1Char('+')))
+            clock.ticks += step.mid(1).toUInt();
+        else if (step.startsWith(QLatin1String("in")))
+            exercise.putIntoArea(step.mid(2).toInt());
+        else if (step.startsWith(QLatin1String("out")))
+            exercise.takeOutOfArea(step.mid(3).toInt());
+        else if (step == QLatin1String("join"))
+            exercise.join();
+        else if (step == QLatin1String("hint"))
+            exercise.pressHint();
+        else if (step.startsWith(QLatin1String("type")))
+            exercise.answerChanged(step.mid(4));
+        else if (step == QLatin1String("arrow"))
+            exercise.end(ExerciseEvent::ByArrow);
+        else if (step == QLatin1String("settings"))
+            exercise.end(ExerciseEvent::BySettings);
+        else if (step == QLatin1String("close"))
+            exercise.end(ExerciseEvent::ByClosing);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step %1").arg(step)));
+    }
+}
+
+Exercise::Setup setupOf(int a, int b, bool typing)
+{
+    Exercise::Setup setup;
+    setup.blockValues = { a, 5, b, 1 };
+    setup.firstAddend = a;
+    setup.secondAddend = b;
+    setup.plusWord = QStringLiteral("+");
+    setup.equalsWord = QStringLiteral("=");
+    setup.largestNumber = 6;
+    setup.typing = typing;
+    return setup;
+}
+
+} // namespace
+
+class TestExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stepsInEventsAndRecordOut_data();
+    void stepsInEventsAndRecordOut();
+    void aNewExerciseForgetsTheLastOne();
+    void blocksOutsideTheTableAreNeverInTheArea();
+
+    void aMouseExerciseReportsEachStep();
+    void aKeyboardExerciseReportsTheSameSteps();
+    void theSettingsWindowsOkAbandonsTheExercise();
+    void closingRecordsOnlyAnExerciseBegun_data();
+    void closingRecordsOnlyAnExerciseBegun();
+};
+
+void TestExercise::stepsInEventsAndRecordOut_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("events");
+    // Times to the first block, the join and the right sum; the wrong sums.
+    QTest::addColumn<QString>("times");
+    QTest::addColumn<QString>("wrongSums");
+    QTest::addColumn<bool>("hint");
+    QTest::addColumn<bool>("finished");
+
+    QTest::newRow("typed right at once")
+        << 3 << 4 << true << "+500 in1 +700 in3 +400 join +900 type7 +300 arrow"
+        << "shown@0 in1@500 in3@1200 joined@1600 right7@2500 finished-by-arrow@2800"
+        << "500 1600 2500" << "" << false << true;
+    QTest::newRow("a wrong sum first")
+        << 3 << 4 << true << "+100 in1 in3 join +1000 type8 +500 type +500 type7 arrow"
+        << "shown@0 in1@100 in3@100 joined@100 wrong8@1100 right7@2100 finished-by-arrow@2100"
+        << "100 100 2100" << "8@1100" << false << true;
+    QTest::newRow("the first digit of a two-digit sum is not yet wrong")
+        << 6 << 5 << true << "in1 in3 join +200 type1 +200 type11 arrow"
+        << "shown@0 in1@0 in3@0 joined@0 right11@400 finished-by-arrow@400" << "0 0 400" << "" << false << true;
+    QTest::newRow("every whole sum typed counts")
+        << 2 << 3 << true << "in1 in3 join +200 type1 +100 type15 +100 type5 arrow"
+        << "shown@0 in1@0 in3@0 joined@0 wrong1@200 wrong15@300 right5@400 finished-by-arrow@400" << "0 0 400"
+        << "1@200 15@300" << false << true;
+    QTest::newRow("what is typed after the right sum is play")
+        << 3 << 4 << true << "in1 in3 join type7 +100 type +100 type9 arrow"
+        << "shown@0 in1@0 in3@0 joined@0 right7@0 finished-by-arrow@200" << "0 0 0" << "" << false << true;
+    QTest::newRow("without typing the join finishes it")
+        << 2 << 2 << false << "+300 in1 +300 in3 +300 join +2500 arrow"
+        << "shown@0 in1@300 in3@600 joined@900 finished-by-arrow@3400" << "300 900 -" << "" << false << true;
+    QTest::newRow("the hint, pressed twice, counts once")
+        << 2 << 2 << false << "in1 in3 join +100 hint +100 hint +100 hint arrow"
+        << "shown@0 in1@0 in3@0 joined@0 hint@100 hint@300 finished-by-arrow@300" << "0 0 -" << "" << true
+        << true;
+    QTest::newRow("a block taken out again")
+        << 3 << 4 << true << "+100 in2 +100 out2 +100 in1 settings"
+        << "shown@0 in2@100 out2@200 in1@300 abandoned-by-settings@300" << "100 - -" << "" << false << false;
+    QTest::newRow("joined, a wrong sum, then the settings")
+        << 3 << 4 << true << "in1 in3 join +100 type9 settings"
+        << "shown@0 in1@0 in3@0 joined@0 wrong9@100 abandoned-by-settings@100" << "0 0 -" << "9@100" << false
+        << false;
+    QTest::newRow("only the first end counts")
+        << 3 << 4 << true << "+50 arrow +50 settings close" << "shown@0 abandoned-by-arrow@50" << "- - -" << ""
+        << false << false;
+    QTest::newRow("a block put in twice counts once")
+        << 3 << 4 << true << "+50 in1 +50 in1" << "shown@0 in1@50" << "50 - -" << "" << false << false;
+}
+
+void TestExercise::stepsInEventsAndRecordOut()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(bool, typing);
+    QFETCH(QString, script);
+    QFETCH(QString, events);
+    QFETCH(QString, times);
+    QFETCH(QString, wrongSums);
+    QFETCH(bool, hint);
+    QFETCH(bool, finished);
+
+    FixedClock clock;
+    Exercise exercise(clock);
+    EventLog log(exercise);
+    const QDateTime shown(QDate(2026, 12, 17), QTime(9, 30), QTimeZone(3600));
+    exercise.begin(setupOf(a, b, typing), shown);
+    play(exercise, clock, script);
+
+    QCOMPARE(log.lines.join(QLatin1Char(' ')), events);
+    const ExerciseRecord &record = exercise.record();
+    auto ms = [](const std::optional<int> &v) { return v ? QString::number(*v) : QStringLiteral("-"); };
+    QCOMPARE(QStringList({ ms(record.msToFirstBlock), ms(record.msToJoin), ms(record.msToRightSum) }).join(' '),
+             times);
+    QStringList wrong;
+    for (const ExerciseRecord::WrongSum &w : record.wrongSums)
+        wrong << QStringLiteral("%1@%2").arg(w.typed).arg(w.ms);
+    QCOMPARE(wrong.join(QLatin1Char(' ')), wrongSums);
+    QCOMPARE(record.hint, hint);
+    QCOMPARE(record.finished, finished);
+    QCOMPARE(record.started, shown);
+    QCOMPARE(record.firstAddend, a);
+    QCOMPARE(record.secondAddend, b);
+    QCOMPARE(record.blockCount, 4);
+    QCOMPARE(record.largestNumber, 6);
+    QCOMPARE(record.typing, typing);
+}
+
+void TestExercise::aNewExerciseForgetsTheLastOne()
+{
+    FixedClock clock;
+    Exercise exercise(clock);
+    exercise.begin(setupOf(3, 4, true));
+    play(exercise, clock, QStringLiteral("+100 in1 in3 join hint type8 arrow"));
+    exercise.setMerged(true);
+    exercise.usedValues() << 3;
+
+    clock.ticks += 1000;
+    exercise.begin(setupOf(1, 2, true));
+    QCOMPARE(exercise.countInArea(), 0);
+    QVERIFY(!exercise.joined());
+    QVERIFY(!exercise.merged());
+    QCOMPARE(exercise.hintPhase(), 0);
+    QVERIFY(!exercise.ended());
+    QVERIFY(!exercise.record().msToFirstBlock);
+    QVERIFY(exercise.record().wrongSums.isEmpty());
+    QVERIFY(!exercise.record().hint);
+    // The values dealt belong to the dealing, which runs before the showing.
+    QCOMPARE(exercise.usedValues(), QSet<int> { 3 });
+    play(exercise, clock, QStringLiteral("+40 in2"));
+    QCOMPARE(*exercise.record().msToFirstBlock, 40);
+}
+
+void TestExercise::blocksOutsideTheTableAreNeverInTheArea()
+{
+    FixedClock clock;
+    Exercise exercise(clock);
+    EventLog log(exercise);
+    // Nothing ends before anything began.
+    exercise.end(ExerciseEvent::ByClosing);
+    QVERIFY(log.lines.isEmpty());
+    exercise.begin(setupOf(3, 4, false));
+    for (int block : { -1, 0, 5, 14 }) {
+        exercise.putIntoArea(block);
+        QVERIFY(!exercise.inArea(block));
+        QCOMPARE(exercise.value(block), 0);
+    }
+    QCOMPARE(log.lines, QStringList { "shown@0" });
+    play(exercise, clock, QStringLiteral("in3 in1"));
+    QCOMPARE(exercise.valuesInArea(), (QList<int> { 3, 4 }));
+}
+
+// --- the real window --------------------------------------------------------
+
+namespace {
+
+// The window's exercise events, and what it hands to its recorder.
+struct WindowLog : ExerciseRecorder
+{
+    explicit WindowLog(Program &p)
+    {
+        p.model().addListener([this](const Exercise &, const ExerciseEvent &event) {
+            lines << eventText(event).section(QLatin1Char('@'), 0, 0);
+        });
+        p.operacje.setRecorder(this);
+    }
+    void record(const ExerciseRecord &exercise) override { records << exercise; }
+    QStringList lines;
+    QList<ExerciseRecord> records;
+};
+
+} // namespace
+
+void TestExercise::aMouseExerciseReportsEachStep()
+{
+    Program p;
+    p.options.setOn(OptionSet::CBWpiszSam, true);
+    QVERIFY(p.startWith({ 3, 4, 5 }, 1, 2));
+    WindowLog log(p);
+    p.fakes.clock.ticks += 700;
+
+    QVERIFY(p.snap());
+    QTest::keyClicks(p.ui().EWynik, QStringLiteral("8"));
+    p.ui().EWynik->clear();
+    p.fakes.clock.ticks += 300;
+    QTest::keyClicks(p.ui().EWynik, QStringLiteral("7"));
+    QVERIFY(Program::fire(p.inside.TimerPokazScalone));
+    QVERIFY(Program::fire(p.inside.TimerPokazBKropkuj));
+    p.ui().BKropkuj->click();
+    QVERIFY(p.ui().PDalej->isEnabled());
+    p.inside.PDalejClick();
+
+    QCOMPARE(log.lines, (QStringList { "in1", "in2", "joined", "wrong8", "right7", "hint", "finished-by-arrow",
+                                       "shown" }));
+    QCOMPARE(log.records.size(), 1);
+    const ExerciseRecord &record = log.records.first();
+    QCOMPARE(record.firstAddend + record.secondAddend, 7);
+    QCOMPARE(*record.msToFirstBlock, 700);
+    QCOMPARE(*record.msToRightSum, 1000);
+    QCOMPARE(record.wrongSums, (QList<ExerciseRecord::WrongSum> { { 8, 700 } }));
+    QVERIFY(record.hint);
+    QVERIFY(record.finished);
+    QVERIFY(record.typing);
+    QCOMPARE(record.blockCount, 3);
+    QCOMPARE(record.ending, ExerciseEvent::ByArrow);
+    // The next exercise is the model's now.
+    QCOMPARE(p.model().blockCount(), p.blockCount());
+    QCOMPARE(p.model().countInArea(), 0);
+}
+
+void TestExercise::aKeyboardExerciseReportsTheSameSteps()
+{
+    Program p;
+    p.options.setOn(OptionSet::CBWpiszSam, false);
+    QVERIFY(p.startWith({ 2, 6, 1 }, 1, 2));
+    WindowLog log(p);
+
+    // Each block put into the problem by its key, the second against the
+    // first: the snap.
+    for (int i : { 1, 2 }) {
+        p.block(i)->setFocus();
+        QTest::keyClick(p.block(i), KeyboardMove::PutIntoProblemKey);
+    }
+    QVERIFY(p.model().joined());
+    QVERIFY(Program::fire(p.inside.TimerPokazScalone));
+    QVERIFY(Program::fire(p.inside.TimerPokazBKropkuj));
+    // The praise first; the arrow takes keys after it.
+    QVERIFY(Program::fire(p.inside.TimerNagroda));
+    QVERIFY(p.ui().PDalej->isEnabled());
+    QTest::keyClick(p.ui().PDalej, Qt::Key_Return);
+
+    QCOMPARE(log.lines, (QStringList { "in1", "in2", "joined", "finished-by-arrow", "shown" }));
+    QCOMPARE(log.records.size(), 1);
+    QVERIFY(!log.records.first().typing);
+    QVERIFY(log.records.first().finished);
+}
+
+void TestExercise::theSettingsWindowsOkAbandonsTheExercise()
+{
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 5 }, 1, 2));
+    WindowLog log(p);
+    p.dragTo(p.block(1), QPoint(100, p.lineTop() + 60));
+    emit p.parametry.newExerciseRequested();
+
+    QCOMPARE(log.lines, (QStringList { "in1", "abandoned-by-settings", "shown" }));
+    QCOMPARE(log.records.size(), 1);
+    QVERIFY(!log.records.first().finished);
+    QCOMPARE(log.records.first().ending, ExerciseEvent::BySettings);
+}
+
+void TestExercise::closingRecordsOnlyAnExerciseBegun_data()
+{
+    QTest::addColumn<bool>("touched");
+    QTest::newRow("untouched") << false;
+    QTest::newRow("a block in the area") << true;
+}
+
+void TestExercise::closingRecordsOnlyAnExerciseBegun()
+{
+    QFETCH(bool, touched);
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 5 }, 1, 2));
+    WindowLog log(p);
+    if (touched)
+        p.dragTo(p.block(1), QPoint(100, p.lineTop() + 60));
+    p.operacje.close();
+    QCOMPARE(log.records.size(), touched ? 1 : 0);
+    QCOMPARE(log.lines.last(), QStringLiteral("abandoned-by-closing"));
+}
+
+QTEST_MAIN(TestExercise)
+#include "tst_exercise.moc"

@@ -1,0 +1,401 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The journal: rows as exercises leave them, a schema that grows by steps,
+// files that cannot be used set aside and never overwritten, trouble
+// writing said once, and two programs writing one journal.
+#include "journalrows.h"
+#include "programfixture.h"
+
+#include "storage/journal.h"
+#include "storage/journalwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+namespace {
+
+int scalar(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+// A plain SQLite connection of the test's own, outside the journal.
+struct RawFile
+{
+    explicit RawFile(const QString &path)
+        : name(QStringLiteral("raw-%1").arg(++serial))
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawFile()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    bool exec(const QString &sql)
+    {
+        QSqlQuery q(db);
+        return q.exec(sql);
+    }
+    static inline int serial = 0;
+    QString name;
+    QSqlDatabase db;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRecordBecomesOneRowWithItsWrongSums();
+    void playedExercisesBecomeRows();
+    void valuesAreBoundNeverSpliced();
+    void aNewJournalStartsAtTheLatestSchema();
+    void aJournalOfTheFirstSchemaKeepsItsRows();
+    void anUnusableFileIsSetAsideAndANewJournalBegun_data();
+    void anUnusableFileIsSetAsideAndANewJournalBegun();
+    void aJournalDamagedWhilePlayingIsSetAsideAtTheNextWrite();
+    void anUnwritableJournalLetsPlayGoOnAndSaysSoOnce();
+    void theWriterKeepsExercisesHandedOverBeforeItOpened();
+    void twoProgramsWritingOneJournalKeepEveryRow();
+};
+
+void TestJournal::aRecordBecomesOneRowWithItsWrongSums()
+{
+    QTemporaryDir dir;
+    Journal journal(dir.filePath("journal.sqlite"));
+    QVERIFY(journal.open());
+    QVERIFY(journal.write({ numberedExercise(7), numberedExercise(10), numberedExercise(11) }));
+    const QSqlDatabase db = journal.database();
+    QCOMPARE(scalar(db, "SELECT count(*) FROM exercises"), 3);
+    QCOMPARE(scalar(db, "SELECT count(*) FROM wrong_sums"), 1 + 1 + 2);
+    QCOMPARE(numbersInJournal(db), (QList<int> { 7, 10, 11 }));
+    for (int id = 1; id <= 3; ++id)
+        QCOMPARE(differenceFromNumbered(db, id, QList<int> { 7, 10, 11 }.at(id - 1)), QString());
+    // Started: UTC, and the offset of the local time then.
+    QSqlQuery q(db);
+    QVERIFY(q.exec("SELECT started_utc, utc_offset_s, child_id FROM exercises WHERE id = 1") && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("2026-01-01T07:00:07.000Z"));
+    QCOMPARE(q.value(1).toInt(), 3600);
+    QCOMPARE(q.value(2).toInt(), Journal::UnnamedChild);
+    QCOMPARE(journal.takeProblems(), QStringList());
+}
+
+void TestJournal::playedExercisesBecomeRows()
+{
+    // The window's records, as a game leaves them, through the writer.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    {
+        JournalWriter writer(path);
+        writer.open();
+        Program p;
+        p.options.setOn(OptionSet::CBWpiszSam, true);
+        QVERIFY(p.startWith({ 3, 4, 5 }, 1, 2));
+        p.operacje.setRecorder(&writer);
+        p.fakes.clock.ticks += 400;
+        QVERIFY(p.snap());
+        QTest::keyClicks(p.ui().EWynik, QStringLiteral("9"));
+        p.ui().EWynik->clear();
+        QTest::keyClicks(p.ui().EWynik, QStringLiteral("7"));
+        QVERIFY(Program::fire(p.inside.TimerPokazScalone));
+        QVERIFY(Program::fire(p.inside.TimerPokazBKropkuj));
+        p.ui().BKropkuj->click();
+        p.inside.PDalejClick();
+        // The next one abandoned through the settings window.
+        p.newExercise({ 1, 2 }, 1, 2);
+    }
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QSqlQuery q(journal.database());
+    QVERIFY(q.exec("SELECT first_addend + second_addend, typing, ms_to_first_block, ms_to_right_sum,"
+                   " wrong_sum_count, hint, finished, ended_by, block_count FROM exercises ORDER BY id"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 7);
+    QCOMPARE(q.value(1).toInt(), 1);
+    QCOMPARE(q.value(2).toInt(), 400);
+    QCOMPARE(q.value(3).toInt(), 400);
+    QCOMPARE(q.value(4).toInt(), 1);
+    QCOMPARE(q.value(5).toInt(), 1);
+    QCOMPARE(q.value(6).toInt(), 1);
+    QCOMPARE(q.value(7).toString(), QStringLiteral("arrow"));
+    QCOMPARE(q.value(8).toInt(), 3);
+    QVERIFY(q.next());
+    QVERIFY(q.value(2).isNull());
+    QCOMPARE(q.value(6).toInt(), 0);
+    QCOMPARE(q.value(7).toString(), QStringLiteral("settings"));
+    QVERIFY(!q.next());
+    QCOMPARE(scalar(journal.database(), "SELECT typed FROM wrong_sums"), 9);
+}
+
+void TestJournal::valuesAreBoundNeverSpliced()
+{
+    QTemporaryDir dir;
+    Journal journal(dir.filePath("journal.sqlite"));
+    QVERIFY(journal.open());
+    ExerciseRecord odd = numberedExercise(1);
+    odd.plusWord = QStringLiteral("'); DROP TABLE exercises; --");
+    odd.equalsWord = QStringLiteral("\"ą\"");
+    QVERIFY(journal.write({ odd }));
+    QSqlQuery q(journal.database());
+    QVERIFY(q.exec("SELECT plus_word, equals_word FROM exercises") && q.next());
+    QCOMPARE(q.value(0).toString(), odd.plusWord);
+    QCOMPARE(q.value(1).toString(), odd.equalsWord);
+}
+
+void TestJournal::aNewJournalStartsAtTheLatestSchema()
+{
+    QTemporaryDir dir;
+    // The folder is made as needed.
+    const QString path = dir.filePath("Welmora/journal.sqlite");
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QCOMPARE(scalar(journal.database(), "PRAGMA user_version"), Journal::SchemaVersion);
+    QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM children"), 1);
+    QSqlQuery q(journal.database());
+    QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
+    QVERIFY(journal.setAsidePath().isEmpty());
+}
+
+void TestJournal::aJournalOfTheFirstSchemaKeepsItsRows()
+{
+    // A journal as the first released program made it, with a row in it,
+    // written here the way that program wrote it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    {
+        RawFile raw(path);
+        for (const char *sql : {
+                 "CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL)",
+                 "INSERT INTO children (id, name) VALUES (1, '')",
+                 "CREATE TABLE exercises (id INTEGER PRIMARY KEY, child_id INTEGER NOT NULL REFERENCES children (id),"
+                 " started_utc TEXT NOT NULL, utc_offset_s INTEGER NOT NULL, first_addend INTEGER NOT NULL,"
+                 " second_addend INTEGER NOT NULL, plus_word TEXT NOT NULL, equals_word TEXT NOT NULL,"
+                 " block_count INTEGER NOT NULL, largest_number INTEGER NOT NULL, typing INTEGER NOT NULL,"
+                 " ms_to_first_block INTEGER, ms_to_join INTEGER, ms_to_right_sum INTEGER,"
+                 " wrong_sum_count INTEGER NOT NULL, hint INTEGER NOT NULL, finished INTEGER NOT NULL,"
+                 " ended_by TEXT NOT NULL)",
+                 "CREATE TABLE wrong_sums (exercise_id INTEGER NOT NULL REFERENCES exercises (id),"
+                 " position INTEGER NOT NULL, typed INTEGER NOT NULL, ms INTEGER NOT NULL,"
+                 " PRIMARY KEY (exercise_id, position))",
+                 "CREATE INDEX exercises_by_child_fact ON exercises (child_id, first_addend, second_addend)",
+                 "CREATE INDEX exercises_by_child_time ON exercises (child_id, started_utc)",
+                 "INSERT INTO exercises VALUES (1, 1, '2026-03-02T08:00:00.000Z', 3600, 2, 3, '+', '=', 4, 6, 1,"
+                 " 900, 1500, 4000, 0, 0, 1, 'arrow')",
+                 "PRAGMA user_version = 1" })
+            QVERIFY2(raw.exec(QString::fromUtf8(sql)), sql);
+    }
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QCOMPARE(scalar(journal.database(), "PRAGMA user_version"), Journal::SchemaVersion);
+    QCOMPARE(scalar(journal.database(), "SELECT ms_to_right_sum FROM exercises WHERE id = 1"), 4000);
+    QVERIFY(journal.write({ numberedExercise(3) }));
+    QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises"), 2);
+    QVERIFY(journal.setAsidePath().isEmpty());
+}
+
+void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("asideAs");
+    QTest::newRow("cut short") << "truncated" << "damaged";
+    QTest::newRow("random bytes") << "random" << "damaged";
+    QTest::newRow("a folder in its place") << "folder" << "damaged";
+    QTest::newRow("a newer schema") << "newer" << "newer";
+    QTest::newRow("pages written over") << "overwritten" << "damaged";
+}
+
+void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, asideAs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+
+    // A real journal of many pages first, then spoilt.
+    if (kind != QLatin1String("random") && kind != QLatin1String("folder")) {
+        Journal journal(path);
+        QVERIFY(journal.open());
+        QList<ExerciseRecord> many;
+        for (int n = 0; n < 3000; ++n)
+            many << numberedExercise(n);
+        QVERIFY(journal.write(many));
+    }
+    QByteArray before;
+    if (kind == QLatin1String("truncated")) {
+        QFile file(path);
+        QVERIFY(file.resize(file.size() / 2));
+    } else if (kind == QLatin1String("random")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray noise(20000, '\0');
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        file.write(noise);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    } else if (kind == QLatin1String("newer")) {
+        RawFile raw(path);
+        QVERIFY(raw.exec("PRAGMA user_version = 99"));
+    } else if (kind == QLatin1String("overwritten")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / 3);
+        file.write(QByteArray(8192, '\x55'));
+    }
+    if (kind != QLatin1String("folder"))
+        before = contents(path);
+
+    Journal journal(path);
+    journal.setClockForNames([] { return QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)); });
+    QVERIFY(journal.open());
+    const QString aside = dir.filePath(QStringLiteral("journal-%1-2026-12-17-090507.sqlite").arg(asideAs));
+    QCOMPARE(journal.setAsidePath(), aside);
+    // Set aside as it was: never written over.
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QFileInfo(aside + "/inside").isDir());
+    else
+        QCOMPARE(contents(aside), before);
+    const QStringList problems = journal.takeProblems();
+    QVERIFY2(problems.size() >= 2, qPrintable(problems.join('\n')));
+    QVERIFY(problems.last().contains(QStringLiteral("set aside as ") + aside));
+
+    // A new journal, empty and usable.
+    QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises"), 0);
+    QVERIFY(journal.write({ numberedExercise(1) }));
+    QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises"), 1);
+    if (kind == QLatin1String("newer")) {
+        RawFile raw(aside);
+        QCOMPARE(scalar(raw.db, "PRAGMA user_version"), 99);
+    }
+}
+
+void TestJournal::aJournalDamagedWhilePlayingIsSetAsideAtTheNextWrite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QList<ExerciseRecord> many;
+    for (int n = 0; n < 2000; ++n)
+        many << numberedExercise(n);
+    QVERIFY(journal.write(many));
+    QVERIFY(journal.database().exec("PRAGMA wal_checkpoint(TRUNCATE)").isActive());
+    {
+        // Another hand spoils the pages of the table while the journal is open.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        for (qint64 at = 4096; at < file.size(); at += 4096 * 3) {
+            file.seek(at);
+            file.write(QByteArray(4096, '\x33'));
+        }
+    }
+    // What the connection holds in memory is read again from the disk.
+    QVERIFY(journal.database().exec("PRAGMA shrink_memory").isActive());
+    // The write that finds the damage goes into a new journal.
+    QVERIFY(journal.write({ numberedExercise(5000) }));
+    QVERIFY(!journal.setAsidePath().isEmpty());
+    QVERIFY(QFile::exists(journal.setAsidePath()));
+    QCOMPARE(numbersInJournal(journal.database()), QList<int> { 5000 });
+}
+
+void TestJournal::anUnwritableJournalLetsPlayGoOnAndSaysSoOnce()
+{
+#ifdef Q_OS_WIN
+    QSKIP("A read-only folder is a POSIX test here");
+#else
+    if (::geteuid() == 0)
+        QSKIP("Folder permissions do not hold the superuser back; the full-disk test covers it");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("ro");
+    QVERIFY(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    JournalWriter writer(folder + "/journal.sqlite");
+    QSignalSpy problems(&writer, &JournalWriter::problem);
+    writer.open();
+    for (int n = 0; n < 5; ++n)
+        writer.record(numberedExercise(n));
+    writer.flush();
+    QTRY_COMPARE(problems.size(), 1);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
+}
+
+void TestJournal::theWriterKeepsExercisesHandedOverBeforeItOpened()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    {
+        JournalWriter writer(path);
+        writer.record(numberedExercise(1));
+        writer.record(numberedExercise(2));
+        // Closed before it was ever opened: what it holds is written.
+    }
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QCOMPARE(numbersInJournal(journal.database()), (QList<int> { 1, 2 }));
+}
+
+void TestJournal::twoProgramsWritingOneJournalKeepEveryRow()
+{
+#ifndef WELMORA_JOURNALPROBE
+    QSKIP("The probe runs where the test runs natively");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    {
+        Journal journal(path);
+        QVERIFY(journal.open());
+    }
+    constexpr int Each = 300;
+    QProcess a, b;
+    a.start(QStringLiteral(WELMORA_JOURNALPROBE), { path, "0", QString::number(Each) });
+    b.start(QStringLiteral(WELMORA_JOURNALPROBE), { path, "100000", QString::number(Each) });
+    QVERIFY(a.waitForFinished(60000));
+    QVERIFY(b.waitForFinished(60000));
+    QCOMPARE(a.exitCode(), 0);
+    QCOMPARE(b.exitCode(), 0);
+    QVERIFY2(a.readAllStandardError().isEmpty() && b.readAllStandardError().isEmpty(), "no trouble said");
+
+    Journal journal(path);
+    QVERIFY(journal.open());
+    const QList<int> numbers = numbersInJournal(journal.database());
+    QCOMPARE(numbers.size(), 2 * Each);
+    QList<int> fromA, fromB;
+    for (int n : numbers)
+        (n < 100000 ? fromA : fromB) << n;
+    // Each program's rows in its own order, none lost, none twice.
+    for (int k = 0; k < Each; ++k) {
+        QCOMPARE(fromA.at(k), k);
+        QCOMPARE(fromB.at(k), 100000 + k);
+    }
+#endif
+}
+
+QTEST_MAIN(TestJournal)
+#include "tst_journal.moc"

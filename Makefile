@@ -103,18 +103,20 @@ soak: soak-build
 soak-short: soak-build
 	cd $(SOAK_DIR) && $(SOAK_ENV) WELMORA_SOAK_ACTIONS=20000 ./tests/soak/tst_soak randomPlayKeepsEveryRule
 
-# Medians of the exercise benchmarks, each beside its goal; start-up and
-# memory against the Qt floor; the start-up time alone; the sound delay.
+# Medians of the exercise benchmarks, each beside its goal; the journal's
+# queries at 1,000,000 exercises; start-up and memory against the Qt floor
+# with that journal present; the start-up time alone; the sound delay.
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/bench_exercise -median 9 >$(BUILD_DIR)/bench_exercise.txt 2>&1 \
 	  || { cat $(BUILD_DIR)/bench_exercise.txt; exit 1; }
 	@grep -A1 '^RESULT' $(BUILD_DIR)/bench_exercise.txt | grep -v '^--'
 	@awk '/^RESULT/ { name = $$3; sub(/^BenchExercise::/, "", name); sub(/\(\):$$/, "", name); getline; \
 	        ms = $$1; if ($$2 == "usecs") ms /= 1000; else if ($$2 == "nsecs") ms /= 1e6; \
-	        goal = name == "dragStep" ? 0.2 : name == "nextExerciseOfTenBlocks" ? 1 : 0; \
+	        goal = name == "dragStep" ? 0.2 : name == "nextExerciseOfTenBlocks" ? 1 : name == "recordingAnEndedExercise" ? 0.1 : 0; \
 	        if (goal) printf "%-24s median %.3f ms (goal < %g ms): %s\n", name, ms, goal, ms < goal ? "goal met" : "GOAL MISSED" }' \
 	  $(BUILD_DIR)/bench_exercise.txt
-	bash bench/compare_startup.sh -n 15 $(BUILD_DIR)
+	./$(BUILD_DIR)/bench/bench_journal $(BUILD_DIR)/bench_journal.sqlite
+	WELMORA_BENCH_JOURNAL=$(BUILD_DIR)/bench_journal.sqlite bash bench/compare_startup.sh -n 15 $(BUILD_DIR)
 	bash bench/startup.sh -n 10 $(BUILD_DIR)
 	bash bench/sound_latency.sh -n 7 $(BUILD_DIR)
 

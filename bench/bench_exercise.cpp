@@ -7,6 +7,10 @@
 #include "modelfixture.h"
 #include "programfixture.h"
 
+#include "storage/journalwriter.h"
+
+#include <QTemporaryDir>
+
 #include <QTest>
 
 class BenchExercise : public QObject
@@ -18,6 +22,7 @@ private slots:
     void dragStep();
     void nextExerciseOfTenBlocks();
     void nextExerciseOfTenBlocksPainted();
+    void recordingAnEndedExercise();
 };
 
 void BenchExercise::layOutAndFreeTenBlocks()
@@ -81,6 +86,24 @@ void BenchExercise::nextExerciseOfTenBlocksPainted()
         p.inside.PDalejClick();
         p.operacje.repaint();
     }
+}
+
+void BenchExercise::recordingAnEndedExercise()
+{
+    // What the next-exercise path adds for the journal: the ended exercise
+    // handed to the writer, whose thread writes it.
+    QTemporaryDir dir;
+    JournalWriter writer(dir.filePath("journal.sqlite"));
+    writer.open();
+    Program p;
+    QVERIFY(p.start());
+    QVERIFY(p.snap());
+    p.model().end(ExerciseEvent::ByArrow);
+    const ExerciseRecord record = p.model().record();
+    QBENCHMARK {
+        writer.record(record);
+    }
+    writer.flush();
 }
 
 QTEST_MAIN(BenchExercise)

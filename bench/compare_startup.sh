@@ -7,7 +7,9 @@
 # Welmora against the floor (bench/floor: the least a Qt Widgets program with
 # a window like Welmora's does), side by side under one Xvfb at 1366x768,
 # alternating the two programs, RUNS runs each (default 10):
-# Welmora runs with a settings file of kept options.
+# Welmora runs with a settings file of kept options and, where
+# WELMORA_BENCH_JOURNAL names one, that journal (bench_journal fills one
+# with 1,000,000 exercises), which it opens after the first paint.
 #   start-up  from launching the binary until its window is mapped and
 #             painted: the last change to the window's contents after which
 #             it stays still for 300 ms (for Welmora, the first exercise
@@ -137,6 +139,13 @@ TryAgain=true
 TypeTheAnswer=true
 Zero=true
 SETTINGS
+export XDG_DATA_HOME=$workdir/data
+mkdir -p "$XDG_DATA_HOME/Welmora"
+if [[ -n ${WELMORA_BENCH_JOURNAL:-} ]]; then
+    # A copy: a run must not change the journal the next one starts with.
+    cp "$WELMORA_BENCH_JOURNAL" "$XDG_DATA_HOME/Welmora/journal.sqlite"
+    echo "Welmora starts with the journal $WELMORA_BENCH_JOURNAL ($(du -h "$WELMORA_BENCH_JOURNAL" | cut -f1))"
+fi
 
 # measure PROGRAM TITLE: one run. Sets START_US (launch to painted), MAP_US
 # (launch to mapped), RSS_KIB and CPU_US (1.5 s after launch).

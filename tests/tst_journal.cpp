@@ -203,7 +203,8 @@ void TestJournal::aJournalOfTheFirstSchemaKeepsItsRows()
                  "CREATE TABLE wrong_sums (exercise_id INTEGER NOT NULL REFERENCES exercises (id),"
                  " position INTEGER NOT NULL, typed INTEGER NOT NULL, ms INTEGER NOT NULL,"
                  " PRIMARY KEY (exercise_id, position))",
-                 "CREATE INDEX exercises_by_child_fact ON exercises (child_id, first_addend, second_addend)",
+                 "CREATE INDEX exercises_by_child_fact ON exercises (child_id, first_addend, second_addend,"
+                 " finished, wrong_sum_count, ms_to_right_sum)",
                  "CREATE INDEX exercises_by_child_time ON exercises (child_id, started_utc)",
                  "INSERT INTO exercises VALUES (1, 1, '2026-03-02T08:00:00.000Z', 3600, 2, 3, '+', '=', 4, 6, 1,"
                  " 900, 1500, 4000, 0, 0, 1, 'arrow')",

@@ -44,6 +44,8 @@ private slots:
     void timerSameIntervalChangesNothing();
     void timerWithIntervalZeroNeverTicks();
     void timerFireDeliversOnlyWhenEnabled();
+    // The tick count is a clock: it goes on with real time.
+    void tickCountFollowsRealTime();
 
     void shapeFillsItsFigureOnly_data();
     void shapeFillsItsFigureOnly();
@@ -197,6 +199,18 @@ void TestPlatform::timerSameIntervalChangesNothing()
     QCOMPARE(timer.interval(), 300);
     QCOMPARE(seen.order, QStringList({ "change", "tick", "reference" }));
     QVERIFY2(seen.tickMs >= 250, qPrintable(QString::number(seen.tickMs)));
+}
+
+void TestPlatform::tickCountFollowsRealTime()
+{
+    const SteadyTickClock clock;
+    const std::uint32_t before = clock.tickCount();
+    QElapsedTimer waited;
+    waited.start();
+    QTest::qSleep(60);
+    const std::uint32_t passed = clock.tickCount() - before;
+    QVERIFY2(passed >= 55 && passed <= std::uint32_t(waited.elapsed()) + 5,
+             qPrintable(QStringLiteral("%1 ms counted in %2 ms").arg(passed).arg(waited.elapsed())));
 }
 
 void TestPlatform::timerWithIntervalZeroNeverTicks()

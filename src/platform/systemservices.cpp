@@ -41,8 +41,8 @@ SteadyTickClock::SteadyTickClock()
 std::uint32_t SteadyTickClock::tickCount() const
 {
     // Milliseconds since the epoch of the monotonic clock, wrapped to 32 bits
-    // like a system tick count.
-    return static_cast<std::uint32_t>(m_clock.msecsSinceReference());
+    // like a system tick count: where the timer started, and how long ago.
+    return static_cast<std::uint32_t>(m_clock.msecsSinceReference() + m_clock.elapsed());
 }
 
 SeededRandom::SeededRandom(std::uint32_t seed)

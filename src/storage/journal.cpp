@@ -72,7 +72,8 @@ QStringList stepStatements(int step, const QString &idColumn)
                            " typed INTEGER NOT NULL,"
                            " ms INTEGER NOT NULL,"
                            " PRIMARY KEY (exercise_id, position))"),
-            QStringLiteral("CREATE INDEX exercises_by_child_fact ON exercises (child_id, first_addend, second_addend)"),
+            QStringLiteral("CREATE INDEX exercises_by_child_fact ON exercises (child_id, first_addend, second_addend,"
+                           " finished, wrong_sum_count, ms_to_right_sum)"),
             QStringLiteral("CREATE INDEX exercises_by_child_time ON exercises (child_id, started_utc)"),
         };
     default:

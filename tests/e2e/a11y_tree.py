@@ -405,11 +405,18 @@ def timed_drag(node, dx, dy, fake):
     return fake.release()
 
 
-def play_exercise(main, fake):
+def wrong_sum_for(right):
+    """A whole sum that is not the right one: as many digits as the right
+    one has, so that the program counts it as an answer."""
+    return right + 1 if right < 9 or right >= 10 and right + 1 < 100 else right - 1
+
+
+def play_exercise(main, fake, wrong_first=False):
     """One exercise with the default options: the first addend's block into
-    the area, the second against it, the sum typed, the arrow. Between the
-    steps the program's sounds have time to end, so that each stands alone
-    in a recording."""
+    the area, the second against it, the sum typed (after a wrong one and
+    Backspace to clear it, if asked), the arrow. Between the steps the
+    program's sounds have time to end, so that each stands alone in a
+    recording."""
     problem = wait_for("the problem text", lambda: [
         n for n in find_all(main, lambda n: n.getRoleName() == "label" and re.match(r"^\d \+ \d =$", n.name))])
     if not problem:
@@ -437,6 +444,14 @@ def play_exercise(main, fake):
         return False
     # The merged block's beep comes 500 ms after the snap: the sum well after it.
     sleep_until(snapped + 1500)
+    if wrong_first:
+        wrong = wrong_sum_for(a + b)
+        type_number(fake, wrong)
+        print("wrong sum", wrong, flush=True)
+        time.sleep(0.8)
+        for _ in str(wrong):
+            fake.key("BackSpace")
+            time.sleep(0.2)
     typed = type_number(fake, a + b)
     print("sum", typed, flush=True)
     arrow = named(main, "Dalej", "push button")
@@ -454,12 +469,13 @@ def play_exercise(main, fake):
                          and len(blocks(main)) == 4 and not named(main, "Wynik")))
 
 
-def play_exercises(app, count):
+def play_exercises(app, count, wrong_in=0):
     main = window(app, MAIN_TITLE)
     fake = FakeInput()
     for n in range(count):
         print("exercise", n + 1, flush=True)
-        if not play_exercise(main, fake):
+        if not play_exercise(main, fake, wrong_first=n + 1 == wrong_in):
+            check(False, "exercise %d could not be played" % (n + 1))
             break
     return 1 if failures else 0
 
@@ -468,7 +484,9 @@ def main():
     mode, pid = sys.argv[1], int(sys.argv[2])
     app = application(pid)
     if mode == "exercises":
-        return play_exercises(app, int(sys.argv[3]))
+        # usage: a11y_tree.py exercises PID COUNT [WRONG_IN]: exercise
+        # number WRONG_IN gets a wrong sum before the right one.
+        return play_exercises(app, int(sys.argv[3]), int(sys.argv[4]) if len(sys.argv) > 4 else 0)
     if mode == "dump":
         main_window = window(app, MAIN_TITLE)
         time.sleep(0.5)

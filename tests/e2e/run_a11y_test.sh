@@ -8,11 +8,15 @@
 # reads the windows' trees and drives an exercise (a11y_tree.py).
 #
 # usage: run_a11y_test.sh WELMORA_BINARY check|dump|nosound
+#        run_a11y_test.sh WELMORA_BINARY journal XCLOSE
 #   check    the trees against the client's table; fails on any difference
 #   dump     prints the main window's tree at the start of an exercise
 #   nosound  a copy of the program without its sound module beside it plays
 #            an exercise to the reward and the next one: it must run as
 #            ever, load no sound library and say so in one line on stderr
+#   journal  three exercises played with the mouse and the keys, the second
+#            with a wrong sum first, then the window closed: the journal
+#            holds exactly those three, with times that follow the play
 set -euo pipefail
 
 [[ $# -ge 2 ]] || { echo "usage: $0 WELMORA_BINARY check|dump|nosound" >&2; exit 2; }
@@ -23,6 +27,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 name=e2e_a11y_$mode
 program_log=$PWD/$name.log
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-a11y.XXXXXX")
+# The journal of this run alone.
+export XDG_DATA_HOME=$workdir/data
 xvfb_pid=
 bus_pid=
 launcher_pid=
@@ -69,12 +75,58 @@ if [[ $mode == nosound ]]; then
     program=$workdir/bin/welmora
     client_mode=play
 fi
+client_args=()
+if [[ $mode == journal ]]; then
+    xclose=${3:-}
+    [[ -x $xclose ]] || fail "no xclose helper at '$xclose'"
+    client_mode=exercises
+    client_args=(3 2)
+fi
 "$program" >"$program_log" 2>&1 &
 app_pid=$!
 
 # The system's python: a python of its own on PATH would not know pyatspi.
-/usr/bin/python3 "$here/a11y_tree.py" "$client_mode" "$app_pid" || fail "the accessibility client failed"
+/usr/bin/python3 "$here/a11y_tree.py" "$client_mode" "$app_pid" "${client_args[@]}" \
+    || fail "the accessibility client failed"
 alive "$app_pid" || fail "the program ended during the test"
+
+if [[ $mode == journal ]]; then
+    window=$(xdotool search --onlyvisible --name '^WelmoraPlus$' | head -n 1)
+    [[ -n $window ]] || fail "no main window to close"
+    "$xclose" "$window" || fail "could not close the main window"
+    waited=0
+    while alive "$app_pid" && (( waited < 100 )); do
+        sleep 0.1
+        waited=$(( waited + 1 ))
+    done
+    alive "$app_pid" && fail "the program still runs 10 s after its window was closed"
+    journal=$XDG_DATA_HOME/Welmora/journal.sqlite
+    [[ -f $journal ]] || fail "no journal at $journal"
+    ! grep -q 'journal' "$program_log" || fail "the program had trouble with its journal"
+    /usr/bin/python3 - "$journal" <<'CHECK' || fail "the journal does not hold the exercises played"
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+rows = db.execute("SELECT first_addend, second_addend, typing, ms_to_first_block, ms_to_join,"
+                  " ms_to_right_sum, wrong_sum_count, finished, ended_by, started_utc FROM exercises"
+                  " ORDER BY id").fetchall()
+print("journal rows:")
+for row in rows:
+    print("  ", row)
+assert len(rows) == 3, "%d rows, not 3" % len(rows)
+for n, (a, b, typing, first, join, right, wrong, finished, ended, started) in enumerate(rows, 1):
+    assert typing == 1 and finished == 1 and ended == "arrow", "exercise %d: %r" % (n, rows[n - 1])
+    # The driver waits 1.2 s after the first drop and 1.5 s after the snap.
+    assert 0 < first < join < right < 60000, "exercise %d: times %r" % (n, (first, join, right))
+    assert join - first >= 1000 and right - join >= 1400, "exercise %d: times %r" % (n, (first, join, right))
+    assert wrong == (1 if n == 2 else 0), "exercise %d: %d wrong sums" % (n, wrong)
+    assert started.endswith("Z")
+typed = db.execute("SELECT typed FROM wrong_sums").fetchall()
+right = rows[1][0] + rows[1][1]
+assert len(typed) == 1 and typed[0][0] != right, "wrong sums %r for %d" % (typed, right)
+print("three exercises, the second with the wrong sum %d before %d" % (typed[0][0], right))
+CHECK
+    echo "PASS [$name]"
+fi
 
 if [[ $mode == nosound ]]; then
     ! grep -qi 'multimedia\|libpulse' "/proc/$app_pid/maps" || fail "sound libraries were loaded without the sound module"

@@ -14,35 +14,12 @@
 
 namespace {
 
-QString eventText(const ExerciseEvent &event)
-{
-    switch (event.kind) {
-    case ExerciseEvent::Shown:
-        return QStringLiteral("shown@%1").arg(event.at);
-    case ExerciseEvent::BlockIntoArea:
-        return QStringLiteral("in%1@%2").arg(event.block).arg(event.at);
-    case ExerciseEvent::BlockOutOfArea:
-        return QStringLiteral("out%1@%2").arg(event.block).arg(event.at);
-    case ExerciseEvent::Joined:
-        return QStringLiteral("joined@%1").arg(event.at);
-    case ExerciseEvent::HintShown:
-        return QStringLiteral("hint@%1").arg(event.at);
-    case ExerciseEvent::SumTyped:
-        return QStringLiteral("%1%2@%3").arg(event.right ? "right" : "wrong").arg(event.typed).arg(event.at);
-    case ExerciseEvent::Ended: {
-        static const char *const how[] = { "arrow", "settings", "closing" };
-        return QStringLiteral("%1-by-%2@%3").arg(event.right ? "finished" : "abandoned", how[event.how]).arg(event.at);
-    }
-    }
-    return QString();
-}
-
 // Records every event of an exercise as text.
 struct EventLog
 {
     explicit EventLog(Exercise &exercise)
     {
-        exercise.addListener([this](const Exercise &, const ExerciseEvent &event) { lines << eventText(event); });
+        exercise.addListener([this](const Exercise &, const ExerciseEvent &event) { lines << event.describe(); });
     }
     QStringList lines;
 };
@@ -252,7 +229,7 @@ struct WindowLog : ExerciseRecorder
     explicit WindowLog(Program &p)
     {
         p.model().addListener([this](const Exercise &, const ExerciseEvent &event) {
-            lines << eventText(event).section(QLatin1Char('@'), 0, 0);
+            lines << event.describe().section(QLatin1Char('@'), 0, 0);
         });
         p.operacje.setRecorder(this);
     }

@@ -28,12 +28,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QWindow>
 
 #include <algorithm>
 #include <utility>
+
+// Each exercise's steps: QT_LOGGING_RULES="welmora.exercise.debug=true".
+Q_LOGGING_CATEGORY(lcExercise, "welmora.exercise", QtWarningMsg)
 
 TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent)
     : QMainWindow(parent)
@@ -343,6 +347,7 @@ void TFOperacje::beginExercise()
 
 void TFOperacje::exerciseEvent(const ExerciseEvent &event)
 {
+    qCDebug(lcExercise).noquote() << event.describe();
     switch (event.kind) {
     case ExerciseEvent::Joined:
         showAnswerControl();

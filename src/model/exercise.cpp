@@ -7,6 +7,39 @@
 
 #include <utility>
 
+QString ExerciseEvent::describe() const
+{
+    QString what;
+    switch (kind) {
+    case Shown:
+        what = QStringLiteral("shown");
+        break;
+    case BlockIntoArea:
+        what = QStringLiteral("in%1").arg(block);
+        break;
+    case BlockOutOfArea:
+        what = QStringLiteral("out%1").arg(block);
+        break;
+    case Joined:
+        what = QStringLiteral("joined");
+        break;
+    case HintShown:
+        what = QStringLiteral("hint");
+        break;
+    case SumTyped:
+        what = QStringLiteral("%1%2").arg(right ? QStringLiteral("right") : QStringLiteral("wrong")).arg(typed);
+        break;
+    case Ended: {
+        static const char *const endings[] = { "arrow", "settings", "closing" };
+        what = QStringLiteral("%1-by-%2")
+                   .arg(right ? QStringLiteral("finished") : QStringLiteral("abandoned"),
+                        QLatin1String(endings[how]));
+        break;
+    }
+    }
+    return QStringLiteral("%1@%2").arg(what).arg(at);
+}
+
 Exercise::Exercise(const TickClock &clock)
     : m_clock(clock)
 {

@@ -36,6 +36,10 @@ struct ExerciseEvent
     int typed = -1;
     bool right = false;
     Ending how = ByArrow;
+
+    // One word and the time, for a log: "in2@1200", "wrong8@3400",
+    // "finished-by-arrow@5100".
+    QString describe() const;
 };
 
 // What a finished or abandoned exercise leaves behind: one line of the

@@ -184,6 +184,14 @@ void TestExercise::aNewExerciseForgetsTheLastOne()
     exercise.setMerged(true);
     exercise.usedValues() << 3;
 
+    // Its blocks freed, no block stands in the area while the next
+    // exercise's blocks are made, before it begins.
+    exercise.clearBlocks();
+    QVERIFY(!exercise.inArea(1));
+    QCOMPARE(exercise.countInArea(), 0);
+    QVERIFY(!exercise.merged());
+    QCOMPARE(exercise.record().wrongSums.size(), 1);
+
     clock.ticks += 1000;
     exercise.begin(setupOf(1, 2, true));
     QCOMPARE(exercise.countInArea(), 0);
@@ -272,9 +280,12 @@ void TestExercise::aMouseExerciseReportsEachStep()
     QVERIFY(record.typing);
     QCOMPARE(record.blockCount, 3);
     QCOMPARE(record.ending, ExerciseEvent::ByArrow);
-    // The next exercise is the model's now.
+    // The next exercise is the model's now, and its blocks, made before it
+    // began, say nothing of the last one's.
     QCOMPARE(p.model().blockCount(), p.blockCount());
     QCOMPARE(p.model().countInArea(), 0);
+    for (int i = 1; i <= p.blockCount(); ++i)
+        QCOMPARE(p.block(i)->accessibleName(), QStringLiteral("Klocek: %1").arg(p.block(i)->GetValue()));
 }
 
 void TestExercise::aKeyboardExerciseReportsTheSameSteps()

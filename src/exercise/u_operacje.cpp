@@ -623,8 +623,9 @@ void TFOperacje::ClearExercise()
             merged->hide();
             delete merged;
         }
-        m_model->setMerged(false);
     }
+    // The next exercise's blocks, made before it begins, stand nowhere yet.
+    m_model->clearBlocks();
 
     // The answer controls go whether or not the merged block came: the
     // arrow may be pressed between the snap and the merged block, with a

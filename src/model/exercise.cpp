@@ -76,6 +76,16 @@ void Exercise::begin(const Setup &setup, const QDateTime &shownAt)
     report({ ExerciseEvent::Shown });
 }
 
+void Exercise::clearBlocks()
+{
+    m_setup.blockValues.clear();
+    m_inArea.clear();
+    m_firstAddendBlock = 0;
+    m_secondAddendBlock = 0;
+    m_merged = false;
+    m_hintPhase = 0;
+}
+
 void Exercise::setBlockValues(const QList<int> &values)
 {
     m_setup.blockValues = values;

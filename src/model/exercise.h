@@ -101,6 +101,10 @@ public:
 
     // A new exercise is shown; the last one's state goes.
     void begin(const Setup &setup, const QDateTime &shownAt = QDateTime::currentDateTime());
+    // The exercise's blocks are gone: none stands anywhere until the next
+    // begins (the next one's blocks are made before it does). What it
+    // recorded stays.
+    void clearBlocks();
     // The numbers of the blocks changed without a new exercise (tests do
     // that); nothing is reported.
     void setBlockValues(const QList<int> &values);

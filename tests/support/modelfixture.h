@@ -60,6 +60,7 @@ struct ModelFixture
     {
         for (auto &block : board.Blocks)
             delete block.data();
+        model.clearBlocks();
     }
 
     // A new exercise as the window starts one after the first.

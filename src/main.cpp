@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
         operacje.lockSettings(&lockMessages);
 
     // Every exercise is kept in the journal, written on a thread of its own;
-    // the journal opens once the first exercise is on the screen.
+    // the journal opens as the first exercise ends.
     JournalWriter journal(Journal::defaultPath());
     QObject::connect(&journal, &JournalWriter::problem, [](const QString &line) {
         std::fprintf(stderr, "welmora: %s\n", line.toLocal8Bit().constData());
@@ -81,6 +81,5 @@ int main(int argc, char *argv[])
     // The logo, too, is read and handed to the windows once the exercise is
     // on the screen; the desktop shows it a moment later.
     runAfterFirstPaint(&operacje, 0, [] { installWindowIcon(); });
-    runAfterFirstPaint(&operacje, 200, [&journal] { journal.open(); });
     return app.exec();
 }

@@ -80,7 +80,7 @@ private slots:
     void anUnusableFileIsSetAsideAndANewJournalBegun();
     void aJournalDamagedWhilePlayingIsSetAsideAtTheNextWrite();
     void anUnwritableJournalLetsPlayGoOnAndSaysSoOnce();
-    void theWriterKeepsExercisesHandedOverBeforeItOpened();
+    void theWriterOpensTheJournalWithTheFirstExercise();
     void twoProgramsWritingOneJournalKeepEveryRow();
 };
 
@@ -228,7 +228,7 @@ void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun_data()
     QTest::newRow("random bytes") << "random" << "damaged";
     QTest::newRow("a folder in its place") << "folder" << "damaged";
     QTest::newRow("a newer schema") << "newer" << "newer";
-    QTest::newRow("pages written over") << "overwritten" << "damaged";
+    QTest::newRow("pages written over, after a run that did not end") << "overwritten" << "damaged";
 }
 
 void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun()
@@ -268,6 +268,11 @@ void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun()
         QVERIFY(file.open(QIODevice::ReadWrite));
         file.seek(file.size() / 3);
         file.write(QByteArray(8192, '\x55'));
+        // The log a killed program leaves beside it: the journal is read
+        // through at the next start.
+        QFile log(path + "-wal");
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write(QByteArray(100, '\x01'));
     }
     if (kind != QLatin1String("folder"))
         before = contents(path);
@@ -347,15 +352,16 @@ void TestJournal::anUnwritableJournalLetsPlayGoOnAndSaysSoOnce()
 #endif
 }
 
-void TestJournal::theWriterKeepsExercisesHandedOverBeforeItOpened()
+void TestJournal::theWriterOpensTheJournalWithTheFirstExercise()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("journal.sqlite");
     {
+        // Never told to open: the first exercise opens the journal, and what
+        // it holds is written before the writer goes.
         JournalWriter writer(path);
         writer.record(numberedExercise(1));
         writer.record(numberedExercise(2));
-        // Closed before it was ever opened: what it holds is written.
     }
     Journal journal(path);
     QVERIFY(journal.open());

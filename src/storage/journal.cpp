@@ -169,6 +169,10 @@ Journal::Use Journal::openConnection()
         return Use::Failed;
     }
 
+    // A log left beside the journal: the last program to write it did not
+    // close it (it was killed, or the computer lost power).
+    const bool endedUncleanly = QFileInfo(m_path + QStringLiteral("-wal")).size() > 0;
+
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
     // Another program writing: wait for it rather than fail.
@@ -199,12 +203,19 @@ Journal::Use Journal::openConnection()
         return Use::Newer;
     }
 
+    // With no log beside it, before anything is written, the file must hold
+    // every page its header counts.
+    if (!endedUncleanly && cutShort(info))
+        return Use::Damaged;
+
     // SQLite's own: a log beside the file that a killed program cannot
     // leave half-written, and every commit on the disk before it counts.
     // A journal whose folder forbids the log stays in its old mode.
+    // It writes one exercise at a time: a small page cache does.
     for (const QString &pragma : { QStringLiteral("PRAGMA journal_mode = WAL"),
                                    QStringLiteral("PRAGMA synchronous = FULL"),
-                                   QStringLiteral("PRAGMA foreign_keys = ON") }) {
+                                   QStringLiteral("PRAGMA foreign_keys = ON"),
+                                   QStringLiteral("PRAGMA cache_size = -256") }) {
         if (!query.exec(pragma) && meansDamage(query.lastError())) {
             problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, described(query.lastError())));
             return Use::Damaged;
@@ -216,8 +227,13 @@ Journal::Use Journal::openConnection()
     if (migrated != Use::Usable)
         return migrated;
 
-    // Every page of the journal read once: a file cut short or written over
-    // shows here, not in the middle of a later write.
+    // After a run that did not end, every page is read once: what it left
+    // half-done shows here, not in the middle of a later write. After a
+    // clean end, reading a year of play at every start would cost more
+    // than it finds: a file cut short shows in its size, and damage
+    // elsewhere when a write reaches it.
+    if (!endedUncleanly)
+        return Use::Usable;
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()
         || query.value(0).toString() != QLatin1String("ok")) {
         const QString why = query.lastError().isValid() ? described(query.lastError()) : query.value(0).toString();
@@ -229,6 +245,29 @@ Journal::Use Journal::openConnection()
         return Use::Failed;
     }
     return Use::Usable;
+}
+
+bool Journal::cutShort(const QFileInfo &file)
+{
+    QSqlQuery query(database());
+    auto unreadable = [&] {
+        if (!meansDamage(query.lastError()))
+            return false;
+        problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, described(query.lastError())));
+        return true;
+    };
+    if (!query.exec(QStringLiteral("PRAGMA page_count")) || !query.next())
+        return unreadable();
+    const qint64 pages = query.value(0).toLongLong();
+    if (!query.exec(QStringLiteral("PRAGMA page_size")) || !query.next())
+        return unreadable();
+    const qint64 size = pages * query.value(0).toLongLong();
+    QFileInfo now(file);
+    now.refresh();
+    if (size <= now.size())
+        return false;
+    problem(QStringLiteral("journal %1: damaged (cut short: %2 bytes of %3)").arg(m_path).arg(now.size()).arg(size));
+    return true;
 }
 
 Journal::Use Journal::migrate()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -66,6 +67,7 @@ private:
     enum class Use { Usable, Damaged, Newer, Failed };
     Use openConnection();
     Use migrate();
+    bool cutShort(const QFileInfo &file);
     // No error: all written.
     QSqlError insert(const QList<ExerciseRecord> &exercises, int child);
     void close();

@@ -37,6 +37,8 @@ public:
         m_waiting << exercise;
         if (m_journal)
             writeWaiting();
+        else
+            open();
     }
 
     void close()

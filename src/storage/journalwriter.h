@@ -12,8 +12,9 @@
 class JournalWorker;
 
 // Keeps ended exercises in the journal on a thread of its own, so that a
-// slow disk never holds up the child. Exercises handed over before the
-// journal is open wait for it, in order. An exercise that cannot be written
+// slow disk never holds up the child. The journal opens when asked to, or
+// with the first exercise handed over: a run in which nobody plays loads
+// nothing of SQL. An exercise that cannot be written
 // (a full disk, a read-only folder) waits for the next one and is written
 // with it; what went wrong is said once per kind of trouble, never in a
 // loop. Deleting the writer writes what is waiting first.
@@ -25,7 +26,8 @@ public:
     explicit JournalWriter(const QString &path, QObject *parent = nullptr);
     ~JournalWriter() override;
 
-    // Opens the journal on the writer's thread (once).
+    // Opens the journal on the writer's thread now (once), rather than with
+    // the first exercise.
     void open();
     void record(const ExerciseRecord &exercise) override;
 

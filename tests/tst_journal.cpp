@@ -79,7 +79,7 @@ private slots:
     void anUnusableFileIsSetAsideAndANewJournalBegun_data();
     void anUnusableFileIsSetAsideAndANewJournalBegun();
     void aJournalDamagedWhilePlayingIsSetAsideAtTheNextWrite();
-    void anUnwritableJournalLetsPlayGoOnAndSaysSoOnce();
+    void anUnwritableFolderIsSaidOnceForManyExercises();
     void theWriterOpensTheJournalWithTheFirstExercise();
     void twoProgramsWritingOneJournalKeepEveryRow();
 };
@@ -330,7 +330,7 @@ void TestJournal::aJournalDamagedWhilePlayingIsSetAsideAtTheNextWrite()
     QCOMPARE(numbersInJournal(journal.database()), QList<int> { 5000 });
 }
 
-void TestJournal::anUnwritableJournalLetsPlayGoOnAndSaysSoOnce()
+void TestJournal::anUnwritableFolderIsSaidOnceForManyExercises()
 {
 #ifdef Q_OS_WIN
     QSKIP("A read-only folder is a POSIX test here");

@@ -100,7 +100,9 @@ JournalWriter::JournalWriter(const QString &path, QObject *parent)
 {
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &JournalWorker::problem, this, &JournalWriter::problem);
+    // Said as it happens, also while the last exercises are written at the
+    // program's end, when no event loop would carry it any more.
+    connect(m_worker, &JournalWorker::problem, this, &JournalWriter::problem, Qt::DirectConnection);
     connect(m_worker, &JournalWorker::written, this, &JournalWriter::written);
     m_thread.setObjectName(QStringLiteral("journal"));
     m_thread.start(QThread::LowPriority);

@@ -36,6 +36,7 @@ public:
 
 signals:
     // One line of trouble, for stderr (and later for the results window).
+    // Emitted on the writer's thread.
     void problem(const QString &line);
     // The exercises handed over so far, this many in all, are in the
     // journal.

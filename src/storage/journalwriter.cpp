@@ -41,13 +41,9 @@ public:
             open();
     }
 
-    void close()
-    {
-        // Handed over before the journal was opened: kept all the same.
-        if (!m_waiting.isEmpty() && !m_journal)
-            open();
-        m_journal.reset();
-    }
+    // Every exercise handed over has opened the journal and been written
+    // (or waits for a disk that never had room): nothing is left to do.
+    void close() { m_journal.reset(); }
 
 signals:
     void problem(const QString &line);

@@ -76,6 +76,9 @@ private slots:
     void valuesAreBoundNeverSpliced();
     void aNewJournalStartsAtTheLatestSchema();
     void aJournalOfTheFirstSchemaKeepsItsRows();
+    void childrenAreAddedRenamedAndRemovedWithTheirExercises();
+    void aChildThatPlayedUnnamedKeepsItsExercisesWhenAnotherIsAdded();
+    void theWriterKeepsEachExerciseForTheChildChosenThen();
     void anUnusableFileIsSetAsideAndANewJournalBegun_data();
     void anUnusableFileIsSetAsideAndANewJournalBegun();
     void aJournalDamagedWhilePlayingIsSetAsideAtTheNextWrite();
@@ -218,6 +221,95 @@ void TestJournal::aJournalOfTheFirstSchemaKeepsItsRows()
     QVERIFY(journal.write({ numberedExercise(3) }));
     QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises"), 2);
     QVERIFY(journal.setAsidePath().isEmpty());
+    // The child kept then has no picture, and the results' index is there.
+    QCOMPARE(journal.children(), (QList<Journal::Child> { { Journal::UnnamedChild, QString(), Journal::NoPicture } }));
+    QCOMPARE(scalar(journal.database(),
+                    "SELECT count(*) FROM sqlite_master WHERE name = 'exercises_by_child_fact_recent'"),
+             1);
+}
+
+void TestJournal::childrenAreAddedRenamedAndRemovedWithTheirExercises()
+{
+    QTemporaryDir dir;
+    Journal journal(dir.filePath("journal.sqlite"));
+    QVERIFY(journal.open());
+    // The first name goes to the child that has played nothing yet.
+    const int ola = journal.addChild(QStringLiteral("Ola"), 3);
+    QCOMPARE(ola, Journal::UnnamedChild);
+    const int stas = journal.addChild(QStringLiteral("Staś"), 7);
+    QVERIFY(stas > ola);
+    QVERIFY(journal.write({ numberedExercise(1), numberedExercise(2) }, ola));
+    QVERIFY(journal.write({ numberedExercise(3), numberedExercise(4) }, stas));
+    QVERIFY(journal.renameChild(stas, QStringLiteral("Stanisław"), 8));
+    QCOMPARE(journal.children(), (QList<Journal::Child> { { ola, QStringLiteral("Ola"), 3 },
+                                                          { stas, QStringLiteral("Stanisław"), 8 } }));
+    QVERIFY(!journal.renameChild(99, QStringLiteral("Nikt"), 1));
+
+    QVERIFY(journal.removeResults(ola));
+    QCOMPARE(journal.children().size(), 2);
+    QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises WHERE child_id = 1"), 0);
+    QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises"), 2);
+    QVERIFY(journal.removeChild(stas));
+    QCOMPARE(journal.children(), (QList<Journal::Child> { { ola, QStringLiteral("Ola"), 3 } }));
+    QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises"), 0);
+    QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM wrong_sums"), 0);
+    QVERIFY(!journal.hasChild(stas));
+    QCOMPARE(journal.takeProblems(), QStringList());
+}
+
+void TestJournal::aChildThatPlayedUnnamedKeepsItsExercisesWhenAnotherIsAdded()
+{
+    QTemporaryDir dir;
+    Journal journal(dir.filePath("journal.sqlite"));
+    QVERIFY(journal.open());
+    QVERIFY(journal.write({ numberedExercise(1) }));
+    const int added = journal.addChild(QStringLiteral("Ola"), 0);
+    QVERIFY(added != Journal::UnnamedChild);
+    QCOMPARE(journal.children().size(), 2);
+    QCOMPARE(scalar(journal.database(), "SELECT child_id FROM exercises"), Journal::UnnamedChild);
+}
+
+void TestJournal::theWriterKeepsEachExerciseForTheChildChosenThen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    int ola = 0;
+    int stas = 0;
+    {
+        Journal journal(path);
+        QVERIFY(journal.open());
+        ola = journal.addChild(QStringLiteral("Ola"), 0);
+        stas = journal.addChild(QStringLiteral("Staś"), 1);
+    }
+    {
+        JournalWriter writer(path);
+        writer.setChild(stas);
+        writer.record(numberedExercise(1));
+        writer.record(numberedExercise(2));
+        writer.setChild(ola);
+        writer.record(numberedExercise(3));
+        writer.flush();
+        // A child removed while its exercise waits takes it along, and
+        // what comes after is still written.
+        {
+            Journal other(path);
+            QVERIFY(other.open());
+            QVERIFY(other.removeChild(stas));
+        }
+        writer.setChild(stas);
+        writer.record(numberedExercise(4));
+        writer.setChild(ola);
+        writer.record(numberedExercise(5));
+    }
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QSqlQuery q(journal.database());
+    QVERIFY(q.exec("SELECT child_id, first_addend FROM exercises ORDER BY id"));
+    QList<QPair<int, int>> rows;
+    while (q.next())
+        rows << qMakePair(q.value(0).toInt(), q.value(1).toInt());
+    QCOMPARE(rows, (QList<QPair<int, int>> { { ola, numberedExercise(3).firstAddend },
+                                             { ola, numberedExercise(5).firstAddend } }));
 }
 
 void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun_data()

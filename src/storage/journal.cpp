@@ -76,6 +76,18 @@ QStringList stepStatements(int step, const QString &idColumn)
                            " finished, wrong_sum_count, ms_to_right_sum)"),
             QStringLiteral("CREATE INDEX exercises_by_child_time ON exercises (child_id, started_utc)"),
         };
+    case 2:
+        // Children get a picture of their own, for those who cannot read
+        // their names (none: the one child kept before names were given).
+        // The results read each fact's latest tries: the index keeps a
+        // fact's exercises in the order played, and counts them as well
+        // as the one it replaces did.
+        return {
+            QStringLiteral("ALTER TABLE children ADD COLUMN picture INTEGER"),
+            QStringLiteral("DROP INDEX exercises_by_child_fact"),
+            QStringLiteral("CREATE INDEX exercises_by_child_fact_recent ON exercises (child_id, first_addend,"
+                           " second_addend, id)"),
+        };
     default:
         return {};
     }
@@ -399,6 +411,108 @@ QSqlError Journal::insert(const QList<ExerciseRecord> &exercises, int child)
     if (!db.commit())
         return failed(db.lastError());
     return QSqlError();
+}
+
+QList<Journal::Child> Journal::children()
+{
+    QList<Child> found;
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("SELECT id, name, picture FROM children ORDER BY id"))) {
+        problem(QStringLiteral("journal %1: cannot be read (%2)").arg(m_path, described(query.lastError())));
+        return found;
+    }
+    while (query.next())
+        found << Child { query.value(0).toInt(), query.value(1).toString(),
+                         query.value(2).isNull() ? NoPicture : query.value(2).toInt() };
+    return found;
+}
+
+int Journal::addChild(const QString &name, int picture)
+{
+    QSqlDatabase db = database();
+    // A journal where nobody was named yet keeps one unnamed child: the
+    // first name given goes to it while it has played nothing, so a family
+    // that names its two children has two, not three.
+    const QList<Child> all = children();
+    if (all.size() == 1 && all.first().name.isEmpty() && all.first().picture == NoPicture) {
+        QSqlQuery played(db);
+        played.prepare(QStringLiteral("SELECT count(*) FROM exercises WHERE child_id = ?"));
+        played.addBindValue(all.first().id);
+        if (played.exec() && played.next() && played.value(0).toInt() == 0)
+            return renameChild(all.first().id, name, picture) ? all.first().id : -1;
+    }
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO children (name, picture) VALUES (?, ?) RETURNING id"));
+    query.addBindValue(name);
+    query.addBindValue(picture);
+    if (!query.exec() || !query.next()) {
+        problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(query.lastError())));
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+bool Journal::renameChild(int child, const QString &name, int picture)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("UPDATE children SET name = ?, picture = ? WHERE id = ?"));
+    query.addBindValue(name);
+    query.addBindValue(picture);
+    query.addBindValue(child);
+    if (!query.exec()) {
+        problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(query.lastError())));
+        return false;
+    }
+    return query.numRowsAffected() == 1;
+}
+
+bool Journal::removeResults(int child)
+{
+    return removeInOne(child, false);
+}
+
+bool Journal::removeChild(int child)
+{
+    return removeInOne(child, true);
+}
+
+bool Journal::removeInOne(int child, bool withChild)
+{
+    QSqlDatabase db = database();
+    if (!db.transaction()) {
+        problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(db.lastError())));
+        return false;
+    }
+    QStringList statements {
+        QStringLiteral("DELETE FROM wrong_sums WHERE exercise_id IN (SELECT id FROM exercises WHERE child_id = ?)"),
+        QStringLiteral("DELETE FROM exercises WHERE child_id = ?"),
+    };
+    if (withChild)
+        statements << QStringLiteral("DELETE FROM children WHERE id = ?");
+    QSqlQuery query(db);
+    for (const QString &statement : statements) {
+        query.prepare(statement);
+        query.addBindValue(child);
+        if (!query.exec()) {
+            problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(query.lastError())));
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit()) {
+        problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(db.lastError())));
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Journal::hasChild(int child)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT count(*) FROM children WHERE id = ?"));
+    query.addBindValue(child);
+    return query.exec() && query.next() && query.value(0).toInt() == 1;
 }
 
 bool Journal::setAside(const QString &why)

@@ -28,7 +28,7 @@ class Journal
 public:
     // The schema this program writes; PRAGMA user_version says which one a
     // file holds.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     // The child every exercise is kept for until children are named.
     static constexpr int UnnamedChild = 1;
 
@@ -36,6 +36,18 @@ public:
     ~Journal();
     Journal(const Journal &) = delete;
     Journal &operator=(const Journal &) = delete;
+
+    // A child as the journal keeps it: the first name a parent gave (empty
+    // for the one child kept before any was named) and one of the
+    // pictures, by number.
+    static constexpr int NoPicture = -1;
+    struct Child
+    {
+        int id = UnnamedChild;
+        QString name;
+        int picture = NoPicture;
+        friend bool operator==(const Child &, const Child &) = default;
+    };
 
     // The journal in the user's data folder.
     static QString defaultPath();
@@ -50,6 +62,18 @@ public:
     // with a problem, when they could not be written; a journal found
     // damaged meanwhile is set aside and they go into a new one.
     bool write(const QList<ExerciseRecord> &exercises, int child = UnnamedChild);
+
+    // The children, in the order they were added; empty when the journal
+    // cannot be read.
+    QList<Child> children();
+    bool hasChild(int child);
+    // The new child's id, -1 when it could not be written.
+    int addChild(const QString &name, int picture);
+    bool renameChild(int child, const QString &name, int picture);
+    // The child's exercises go, all of them or none; removing the child
+    // takes the child too.
+    bool removeResults(int child);
+    bool removeChild(int child);
 
     // What went wrong since the last call, one line each, in Polish-free
     // plain words for stderr.
@@ -71,6 +95,7 @@ private:
     // No error: all written.
     QSqlError insert(const QList<ExerciseRecord> &exercises, int child);
     void close();
+    bool removeInOne(int child, bool withChild);
     bool setAside(const QString &why);
     void problem(const QString &line);
 

@@ -32,9 +32,9 @@ public:
             writeWaiting();
     }
 
-    void record(const ExerciseRecord &exercise)
+    void record(const ExerciseRecord &exercise, int child)
     {
-        m_waiting << exercise;
+        m_waiting << Waiting { exercise, child };
         if (m_journal)
             writeWaiting();
         else
@@ -57,11 +57,25 @@ private:
         // A journal that could not be opened (a full disk, a folder that
         // cannot be written) is tried again with each exercise, never more.
         if (m_journal->isOpen() || m_journal->open()) {
-            if (m_journal->write(m_waiting)) {
-                m_total += static_cast<int>(m_waiting.size());
-                m_waiting.clear();
-                emit written(m_total);
+            // Each child's exercises in one transaction, in the order
+            // played; a child removed meanwhile takes its exercises along.
+            const int before = m_total;
+            while (!m_waiting.isEmpty()) {
+                const int child = m_waiting.first().child;
+                QList<ExerciseRecord> same;
+                for (const Waiting &waiting : std::as_const(m_waiting)) {
+                    if (waiting.child != child)
+                        break;
+                    same << waiting.exercise;
+                }
+                const bool gone = !m_journal->hasChild(child);
+                if (!gone && !m_journal->write(same, child))
+                    break;
+                m_waiting.remove(0, same.size());
+                m_total += static_cast<int>(same.size());
             }
+            if (m_total != before)
+                emit written(m_total);
         }
         if (m_waiting.size() > MaxWaiting)
             m_waiting.remove(0, m_waiting.size() - MaxWaiting);
@@ -85,7 +99,12 @@ private:
 
     QString m_path;
     std::unique_ptr<Journal> m_journal;
-    QList<ExerciseRecord> m_waiting;
+    struct Waiting
+    {
+        ExerciseRecord exercise;
+        int child = Journal::UnnamedChild;
+    };
+    QList<Waiting> m_waiting;
     QSet<QString> m_said;
     int m_total = 0;
 };
@@ -121,7 +140,18 @@ void JournalWriter::open()
 void JournalWriter::record(const ExerciseRecord &exercise)
 {
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, exercise] { worker->record(exercise); }, Qt::QueuedConnection);
+        m_worker, [worker = m_worker, exercise, child = m_child.loadRelaxed()] { worker->record(exercise, child); },
+        Qt::QueuedConnection);
+}
+
+void JournalWriter::setChild(int child)
+{
+    m_child.storeRelaxed(child);
+}
+
+int JournalWriter::child() const
+{
+    return m_child.loadRelaxed();
 }
 
 void JournalWriter::flush()

@@ -5,6 +5,7 @@
 
 #include "model/exerciserecorder.h"
 
+#include <QAtomicInt>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -30,6 +31,10 @@ public:
     // the first exercise.
     void open();
     void record(const ExerciseRecord &exercise) override;
+    // Whose exercises the next ones are (a child of the journal's); a child
+    // removed before they are written takes them along.
+    void setChild(int child);
+    int child() const;
 
     // Waits until everything handed over so far was written or failed.
     void flush();
@@ -45,4 +50,5 @@ signals:
 private:
     QThread m_thread;
     JournalWorker *m_worker = nullptr;
+    QAtomicInt m_child = 1;
 };

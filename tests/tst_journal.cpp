@@ -78,6 +78,7 @@ private slots:
     void aJournalOfTheFirstSchemaKeepsItsRows();
     void childrenAreAddedRenamedAndRemovedWithTheirExercises();
     void aChildThatPlayedUnnamedKeepsItsExercisesWhenAnotherIsAdded();
+    void twoChildrenOrMoreMakeTheStartAsk();
     void theWriterKeepsEachExerciseForTheChildChosenThen();
     void anUnusableFileIsSetAsideAndANewJournalBegun_data();
     void anUnusableFileIsSetAsideAndANewJournalBegun();
@@ -254,7 +255,31 @@ void TestJournal::childrenAreAddedRenamedAndRemovedWithTheirExercises()
     QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises"), 0);
     QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM wrong_sums"), 0);
     QVERIFY(!journal.hasChild(stas));
+    // The last child stays, to keep what is played next.
+    QVERIFY(!journal.removeChild(ola));
+    QCOMPARE(journal.children().size(), 1);
     QCOMPARE(journal.takeProblems(), QStringList());
+}
+
+void TestJournal::twoChildrenOrMoreMakeTheStartAsk()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QVERIFY(!Journal::asksWhoPlays(path));
+    const int ola = journal.addChild(QStringLiteral("Ola"), 0);
+    QVERIFY(!Journal::asksWhoPlays(path));
+    const int stas = journal.addChild(QStringLiteral("Staś"), 1);
+    QVERIFY(Journal::asksWhoPlays(path));
+    QVERIFY(journal.removeChild(ola));
+    QVERIFY(!Journal::asksWhoPlays(path));
+    // Unasked, the exercises are the first child's, whichever that is now.
+    {
+        JournalWriter writer(path);
+        writer.record(numberedExercise(1));
+    }
+    QCOMPARE(scalar(journal.database(), "SELECT child_id FROM exercises"), stas);
 }
 
 void TestJournal::aChildThatPlayedUnnamedKeepsItsExercisesWhenAnotherIsAdded()

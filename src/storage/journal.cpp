@@ -449,7 +449,40 @@ int Journal::addChild(const QString &name, int picture)
         problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(query.lastError())));
         return -1;
     }
-    return query.value(0).toInt();
+    const int id = query.value(0).toInt();
+    query.finish();
+    markWhetherToAsk();
+    return id;
+}
+
+int Journal::firstChild()
+{
+    QSqlQuery query(database());
+    if (query.exec(QStringLiteral("SELECT min(id) FROM children")) && query.next() && !query.value(0).isNull())
+        return query.value(0).toInt();
+    return UnnamedChild;
+}
+
+QString Journal::askMarkPath(const QString &journalPath)
+{
+    return QFileInfo(journalPath).absolutePath() + QStringLiteral("/ask-who-plays");
+}
+
+bool Journal::asksWhoPlays(const QString &journalPath)
+{
+    return QFileInfo::exists(askMarkPath(journalPath));
+}
+
+void Journal::markWhetherToAsk()
+{
+    const QString mark = askMarkPath(m_path);
+    if (children().size() >= 2) {
+        QFile file(mark);
+        if (!file.exists() && !file.open(QIODevice::WriteOnly))
+            problem(QStringLiteral("journal %1: %2 cannot be written").arg(m_path, mark));
+    } else if (QFileInfo::exists(mark) && !QFile::remove(mark)) {
+        problem(QStringLiteral("journal %1: %2 cannot be removed").arg(m_path, mark));
+    }
 }
 
 bool Journal::renameChild(int child, const QString &name, int picture)
@@ -473,7 +506,12 @@ bool Journal::removeResults(int child)
 
 bool Journal::removeChild(int child)
 {
-    return removeInOne(child, true);
+    // Some child is always there to keep the exercises of.
+    if (children().size() < 2)
+        return false;
+    const bool removed = removeInOne(child, true);
+    markWhetherToAsk();
+    return removed;
 }
 
 bool Journal::removeInOne(int child, bool withChild)

@@ -67,13 +67,22 @@ public:
     // cannot be read.
     QList<Child> children();
     bool hasChild(int child);
+    // The child kept first: whose the exercises are when nobody was asked.
+    int firstChild();
     // The new child's id, -1 when it could not be written.
     int addChild(const QString &name, int picture);
     bool renameChild(int child, const QString &name, int picture);
     // The child's exercises go, all of them or none; removing the child
-    // takes the child too.
+    // takes the child too. The last child is never removed.
     bool removeResults(int child);
     bool removeChild(int child);
+
+    // With two children or more, the program asks at start who plays. The
+    // journal leaves a mark beside itself for that, so that a start can
+    // tell without opening it (and without loading SQL at all).
+    static bool asksWhoPlays(const QString &journalPath);
+    // Sets or clears the mark by the children there are now.
+    void markWhetherToAsk();
 
     // What went wrong since the last call, one line each, in Polish-free
     // plain words for stderr.
@@ -96,6 +105,7 @@ private:
     QSqlError insert(const QList<ExerciseRecord> &exercises, int child);
     void close();
     bool removeInOne(int child, bool withChild);
+    static QString askMarkPath(const QString &journalPath);
     bool setAside(const QString &why);
     void problem(const QString &line);
 

@@ -61,10 +61,11 @@ private:
             // played; a child removed meanwhile takes its exercises along.
             const int before = m_total;
             while (!m_waiting.isEmpty()) {
-                const int child = m_waiting.first().child;
+                const int chosen = m_waiting.first().child;
+                const int child = chosen == JournalWriter::FirstChild ? m_journal->firstChild() : chosen;
                 QList<ExerciseRecord> same;
                 for (const Waiting &waiting : std::as_const(m_waiting)) {
-                    if (waiting.child != child)
+                    if (waiting.child != chosen)
                         break;
                     same << waiting.exercise;
                 }
@@ -102,7 +103,7 @@ private:
     struct Waiting
     {
         ExerciseRecord exercise;
-        int child = Journal::UnnamedChild;
+        int child = JournalWriter::FirstChild;
     };
     QList<Waiting> m_waiting;
     QSet<QString> m_said;

@@ -32,7 +32,9 @@ public:
     void open();
     void record(const ExerciseRecord &exercise) override;
     // Whose exercises the next ones are (a child of the journal's); a child
-    // removed before they are written takes them along.
+    // removed before they are written takes them along. Until a child is
+    // chosen they are the first child's.
+    static constexpr int FirstChild = 0;
     void setChild(int child);
     int child() const;
 
@@ -50,5 +52,5 @@ signals:
 private:
     QThread m_thread;
     JournalWorker *m_worker = nullptr;
-    QAtomicInt m_child = 1;
+    QAtomicInt m_child = FirstChild;
 };

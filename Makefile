@@ -24,14 +24,15 @@ DESKTOP_PACKAGES := gnome-shell xwayland kwin-wayland kwin-x11 plasma-desktop qt
 # The sound tests run both servers of Debian's desktops: the PulseAudio
 # daemon, and PipeWire with its PulseAudio server (on a private D-Bus).
 # The screen-reader test runs Orca, speaking through speech-dispatcher's
-# dummy output.
+# dummy output. The results' export is opened by LibreOffice Calc, as a
+# parent's spreadsheet would open it.
 TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pulseaudio pulseaudio-utils sox \
                   pipewire pipewire-pulse wireplumber dbus-daemon \
                   desktop-file-utils appstream reuse \
                   openbox icewm weston qt6-wayland \
                   dbus at-spi2-core python3-pyatspi procps libxtst6 \
-                  orca speech-dispatcher \
+                  orca speech-dispatcher libreoffice-calc-nogui \
                   $(DESKTOP_PACKAGES)
 # The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps;
 # lintian checks it, man renders its manual pages) and the icons rendered

@@ -12,6 +12,8 @@
 #include "platform/systemservices.h"
 #include "model/optionset.h"
 #include "platform/messenger.h"
+#include "results/childpicker.h"
+#include "results/resultswindow.h"
 #include "settings/u_parametry.h"
 #include "storage/journal.h"
 #include "storage/journalwriter.h"
@@ -69,11 +71,33 @@ int main(int argc, char *argv[])
 
     // Every exercise is kept in the journal, written on a thread of its own;
     // the journal opens as the first exercise ends.
-    JournalWriter journal(Journal::defaultPath());
+    const QString journalPath = Journal::defaultPath();
+    JournalWriter journal(journalPath);
     QObject::connect(&journal, &JournalWriter::problem, [](const QString &line) {
         std::fprintf(stderr, "welmora: %s\n", line.toLocal8Bit().constData());
     });
     operacje.setRecorder(&journal);
+    operacje.setResultsMaker([&operacje, &journal, journalPath] {
+        auto *results = new ResultsWindow(journalPath, &operacje);
+        results->setWriter(&journal);
+        return results;
+    });
+
+    // With two children or more, the child says first who plays. Without,
+    // nothing of the journal is read before the exercise shows.
+    if (Journal::asksWhoPlays(journalPath)) {
+        Journal children(journalPath);
+        const QList<Journal::Child> all = children.open() ? children.children() : QList<Journal::Child>();
+        if (all.size() >= 2) {
+            ChildPicker picker(all);
+            picker.setWindowIcon(QIcon(QStringLiteral(":/images/welmora-64.png")));
+            if (picker.exec() != QDialog::Accepted)
+                return 0;
+            journal.setChild(picker.chosen());
+        } else if (children.isOpen()) {
+            children.markWhetherToAsk();
+        }
+    }
 
     operacje.show();
     if (sound.whenShown)

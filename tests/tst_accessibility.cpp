@@ -293,7 +293,11 @@ void TestAccessibility::f10AndAltEnterTheMenuBarAndLeaveIt()
     QCOMPARE(bar->activeAction(), p.ui().MenuItem1);
     // Right passes the disabled spacer.
     QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), p.ui().MenuItemWyniki);
+    QTest::keyClick(bar, Qt::Key_Right);
     QCOMPARE(bar->activeAction(), p.ui().MenuItem3);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(bar->activeAction(), p.ui().MenuItemWyniki);
     QTest::keyClick(bar, Qt::Key_Left);
     QCOMPARE(bar->activeAction(), p.ui().MenuItem1);
 
@@ -334,17 +338,18 @@ void TestAccessibility::theEntrySelectedByTheKeyboardIsHighlighted()
     QVERIFY(entry(p.ui().MenuItem1) != settingsBefore);
     QCOMPARE(entry(p.ui().MenuItem3), aboutBefore);
     QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
     QCOMPARE(entry(p.ui().MenuItem1), settingsBefore);
     QVERIFY(entry(p.ui().MenuItem3) != aboutBefore);
     // Announced to assistive technology as the entry it is.
-    QAccessibleInterface *item = accessible(bar)->child(1);
+    QAccessibleInterface *item = accessible(bar)->child(2);
     QCOMPARE(item->role(), QAccessible::MenuItem);
     QCOMPARE(item->text(QAccessible::Name), QStringLiteral("o programie"));
     QVERIFY(item->state().hotTracked);
     // Qt tells of the selected entry by its place among all of the bar's
     // actions, the spacer counted: that place names the same entry.
     const int place = int(bar->actions().indexOf(p.ui().MenuItem3));
-    QCOMPARE(place, 2);
+    QCOMPARE(place, 3);
     QCOMPARE(accessible(bar)->child(place)->object(), p.ui().MenuItem3);
 
     QTest::keyClick(bar, Qt::Key_Escape);
@@ -371,7 +376,7 @@ void TestAccessibility::internalsStayOutOfTheTree()
     for (int i = 1; i <= p.blockCount(); ++i)
         QVERIFY(shown.contains(p.block(i)));
 
-    QCOMPARE(childNames(accessible(p.ui().MainMenu1)), QStringList({ "Ustawienia", "o programie" }));
+    QCOMPARE(childNames(accessible(p.ui().MainMenu1)), QStringList({ "Ustawienia", "Wyniki", "o programie" }));
 }
 
 void TestAccessibility::blocksAreNamedByNumberAndState()

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Bottom first. The three windows stand on one level; the exercise window,
-// which opens the other two, above them.
+// Bottom first. The windows stand on one level; the exercise window, which
+// opens the others, above them.
 const QHash<QString, int> levels = {
     { QStringLiteral("platform"), 0 },
     { QStringLiteral("sound"), 1 },
@@ -25,6 +25,7 @@ const QHash<QString, int> levels = {
     { QStringLiteral("storage"), 5 },
     { QStringLiteral("settings"), 6 },
     { QStringLiteral("about"), 6 },
+    { QStringLiteral("results"), 6 },
     { QStringLiteral("exercise"), 7 },
     // src/main.cpp
     { QString(), 8 },
@@ -35,6 +36,9 @@ const QHash<QString, QString> formFolders = {
     { QStringLiteral("ui_u_operacje.h"), QStringLiteral("exercise") },
     { QStringLiteral("ui_u_parametry.h"), QStringLiteral("settings") },
     { QStringLiteral("ui_u_oprogramie.h"), QStringLiteral("about") },
+    { QStringLiteral("ui_resultswindow.h"), QStringLiteral("results") },
+    { QStringLiteral("ui_childdialog.h"), QStringLiteral("results") },
+    { QStringLiteral("ui_childpicker.h"), QStringLiteral("results") },
 };
 
 

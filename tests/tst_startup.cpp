@@ -116,7 +116,7 @@ private slots:
 
     void creationSeedsTheGeneratorFromTheTickCount();
     void timersStartDisabledAtTheirDesignIntervals();
-    void menuHasSettingsSpacerAndAbout();
+    void menuHasSettingsResultsSpacerAndAbout();
 
     void firstShowingSetsUpTheWindow_data();
     void firstShowingSetsUpTheWindow();
@@ -346,15 +346,20 @@ void TestStartup::timersStartDisabledAtTheirDesignIntervals()
     }
 }
 
-void TestStartup::menuHasSettingsSpacerAndAbout()
+void TestStartup::menuHasSettingsResultsSpacerAndAbout()
 {
     Program program;
     const QList<QAction *> actions = program.inside.ui().MainMenu1->actions();
-    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.size(), 4);
     QCOMPARE(actions[0]->text(), QStringLiteral("Ustawienia"));
-    QCOMPARE(actions[1]->text(), QString(111, QLatin1Char(' ')));
-    QVERIFY(!actions[1]->isEnabled());
-    QCOMPARE(actions[2]->text(), QStringLiteral("o programie"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("Wyniki"));
+    // Blanks, fewer of them since "Wyniki" came (its place is tested with
+    // the results window).
+    const QString spacer = actions[2]->text();
+    QVERIFY(spacer.size() > 50 && spacer.size() < 111 + 16);
+    QVERIFY(spacer.trimmed().remove(QChar(0x200A)).isEmpty());
+    QVERIFY(!actions[2]->isEnabled());
+    QCOMPARE(actions[3]->text(), QStringLiteral("o programie"));
 }
 
 void TestStartup::firstShowingSetsUpTheWindow_data()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "u_operacje.h"
+
 #include "ui_u_operacje.h"
 
 #include "about/u_oprogramie.h"
@@ -22,6 +23,7 @@
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 #include "model/optionset.h"
+#include "results/resultswindow.h"
 #include "settings/u_parametry.h"
 
 #include <QApplication>
@@ -77,6 +79,7 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     connectHandlers();
     setUpAccessibility();
     FormCreate();
+    keepAboutInItsPlace();
 }
 
 TFOperacje::~TFOperacje() = default;
@@ -85,6 +88,7 @@ void TFOperacje::connectHandlers()
 {
     connect(m_ui->MenuItem1, &QAction::triggered, this, &TFOperacje::MenuItem1Click);
     connect(m_ui->MenuItem3, &QAction::triggered, this, &TFOperacje::MenuItem3Click);
+    connect(m_ui->MenuItemWyniki, &QAction::triggered, this, &TFOperacje::showResults);
     connect(m_ui->PDalej, &ArrowPanel::clicked, this, &TFOperacje::PDalejClick);
     connect(m_ui->BKropkuj, &QPushButton::clicked, this, &TFOperacje::BKropkujClick);
     connect(m_ui->BWynik, &QPushButton::clicked, this, &TFOperacje::BWynikClick);
@@ -424,6 +428,62 @@ void TFOperacje::MenuItem1Click()
     }
     if (TFParametry *settings = settingsWindow())
         ModalWindows::showModal(settings);
+}
+
+void TFOperacje::keepAboutInItsPlace()
+{
+    // "Wyniki" came after the menu was designed: the blanks before
+    // "o programie" give way to it, so that it stands where it always did.
+    // Blanks first, then hair spaces for the last pixels.
+    QMenuBar *bar = m_ui->MainMenu1;
+    bar->resize(width(), bar->sizeHint().height());
+    m_ui->MenuItemWyniki->setVisible(false);
+    const int designed = bar->actionGeometry(m_ui->MenuItem3).x();
+    m_ui->MenuItemWyniki->setVisible(true);
+    QString spacer = m_ui->MenuItem2->text();
+    const auto aboutAt = [&] {
+        m_ui->MenuItem2->setText(spacer);
+        return bar->actionGeometry(m_ui->MenuItem3).x();
+    };
+    while (spacer.size() > 1 && aboutAt() > designed)
+        spacer.chop(1);
+    const QChar hair(0x200A);
+    for (int k = 0; k < 16 && aboutAt() < designed; ++k)
+        spacer += hair;
+    if (aboutAt() > designed && spacer.endsWith(hair)) {
+        spacer.chop(1);
+        aboutAt();
+    }
+}
+
+void TFOperacje::setResultsMaker(std::function<ResultsWindow *()> maker)
+{
+    m_makeResults = std::move(maker);
+}
+
+ResultsWindow *TFOperacje::resultsWindow()
+{
+    if (!m_results && m_makeResults)
+        m_results = m_makeResults();
+    return m_results;
+}
+
+void TFOperacje::showResults()
+{
+    ResultsWindow *results = resultsWindow();
+    if (!results)
+        return;
+    if (!results->isVisible()) {
+        // As large as it was made, or as the free part of the screen
+        // allows; all of it in that part, beside this window.
+        const QRect area = m_platform.screen.availableArea(this);
+        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        results->resize(results->size().boundedTo(area.size().shrunkBy(frame)));
+        placeCompanion(results, QPoint(24, 24), results->height());
+    }
+    results->show();
+    results->raise();
+    results->activateWindow();
 }
 
 void TFOperacje::MenuItem3Click()

@@ -24,6 +24,7 @@ class QLabel;
 class TDzialanie;
 class TFOprogramie;
 class TFParametry;
+class ResultsWindow;
 class TMojShape;
 class TObdzielacz;
 class TSprawdzacz;
@@ -58,6 +59,11 @@ public:
     // Each made now if it was not yet.
     TFParametry *settingsWindow();
     TFOprogramie *aboutWindow();
+    // The results window, made when first asked for.
+    void setResultsMaker(std::function<ResultsWindow *()> maker);
+    ResultsWindow *resultsWindow();
+    // "Wyniki": the results window, shown beside this one.
+    void showResults();
 
     // Options kept from an earlier run, handed over before the window is
     // first shown: the first exercise is laid out under them, after the
@@ -156,6 +162,7 @@ private:
     // and stops the arrow's blinking; its "OK" lays out the next exercise.
     void connectSettings(TFParametry *settings);
     void placeSettings(TFParametry *settings);
+    void keepAboutInItsPlace();
     void FormCreate();
     void ScaleMarkers();
     void applyDesignFonts();
@@ -196,6 +203,8 @@ private:
     ExerciseRecorder *m_recorder = nullptr;
     std::function<TFParametry *()> m_makeSettings;
     std::function<TFOprogramie *()> m_makeAbout;
+    std::function<ResultsWindow *()> m_makeResults;
+    QPointer<ResultsWindow> m_results;
     std::unique_ptr<Exercise> m_model;
     std::unique_ptr<BlockBoard> m_board;
     std::unique_ptr<TObdzielacz> m_obdzielacz;

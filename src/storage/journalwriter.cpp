@@ -48,6 +48,7 @@ public:
 signals:
     void problem(const QString &line);
     void written(int total);
+    void trouble(const QString &setAside, bool waiting, const QString &detail);
 
 private:
     void writeWaiting()
@@ -85,7 +86,14 @@ private:
 
     void report()
     {
-        for (const QString &line : m_journal->takeProblems()) {
+        const QStringList lines = m_journal->takeProblems();
+        const bool waiting = !m_waiting.isEmpty();
+        if (waiting != m_wasWaiting || m_journal->setAsidePath() != m_setAside || (waiting && !lines.isEmpty())) {
+            m_wasWaiting = waiting;
+            m_setAside = m_journal->setAsidePath();
+            emit trouble(m_setAside, waiting, lines.isEmpty() ? QString() : lines.last());
+        }
+        for (const QString &line : lines) {
             // The same trouble is said once, whatever exercise meets it.
             const QString kind = line.section(QLatin1Char('('), 0, 0);
             if (m_said.contains(kind))
@@ -107,6 +115,8 @@ private:
     };
     QList<Waiting> m_waiting;
     QSet<QString> m_said;
+    QString m_setAside;
+    bool m_wasWaiting = false;
     int m_total = 0;
 };
 
@@ -120,6 +130,17 @@ JournalWriter::JournalWriter(const QString &path, QObject *parent)
     // program's end, when no event loop would carry it any more.
     connect(m_worker, &JournalWorker::problem, this, &JournalWriter::problem, Qt::DirectConnection);
     connect(m_worker, &JournalWorker::written, this, &JournalWriter::written);
+    connect(m_worker, &JournalWorker::trouble, this,
+            [this](const QString &setAside, bool waiting, const QString &detail) {
+                {
+                    QMutexLocker lock(&m_troubleLock);
+                    m_trouble.setAside = setAside;
+                    m_trouble.waiting = waiting;
+                    if (!detail.isEmpty() || !waiting)
+                        m_trouble.detail = detail;
+                }
+                emit troubleChanged();
+            });
     m_thread.setObjectName(QStringLiteral("journal"));
     m_thread.start(QThread::LowPriority);
 }
@@ -153,6 +174,12 @@ void JournalWriter::setChild(int child)
 int JournalWriter::child() const
 {
     return m_child.loadRelaxed();
+}
+
+JournalWriter::Trouble JournalWriter::trouble() const
+{
+    QMutexLocker lock(&m_troubleLock);
+    return m_trouble;
 }
 
 void JournalWriter::flush()

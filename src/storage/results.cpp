@@ -126,13 +126,20 @@ Grid Reader::grid(int child) const
     return grid;
 }
 
-Days Reader::days(int child, const QDate &today, int count) const
+Days noDays(const QDate &today, int count)
 {
-    Days result;
-    count = std::max(1, count);
+    Days none;
     const QDate first = today.addDays(1 - count);
     for (int k = 0; k < count; ++k)
-        result.days << Day { first.addDays(k) };
+        none.days << Day { first.addDays(k) };
+    return none;
+}
+
+Days Reader::days(int child, const QDate &today, int count) const
+{
+    count = std::max(1, count);
+    Days result = noDays(today, count);
+    const QDate first = today.addDays(1 - count);
 
     // Every exercise that may have been played on those days wherever the
     // clock stood: the local date decides.

@@ -84,6 +84,9 @@ struct Days
     Summary summary;
 };
 
+// The `count` days ending with `today`, none played.
+Days noDays(const QDate &today, int count);
+
 // The median of the values (the lower of the middle two for an even count);
 // none for none.
 std::optional<int> median(QList<int> values);

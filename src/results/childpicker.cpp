@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "childpicker.h"
+
+#include "results/buttongrid.h"
+#include "widgets/childpicture.h"
+
+#include "ui_childpicker.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QToolButton>
+
+#include <cmath>
+
+ChildPicker::ChildPicker(const QList<Journal::Child> &children, QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::ChildPicker>())
+{
+    m_ui->setupUi(this);
+    QFont big = font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    big.setBold(true);
+    m_ui->question->setFont(big);
+
+    // As many in a row as make a square, at most four; the pictures as
+    // large as the screen allows, up to 160 pixels.
+    const int count = static_cast<int>(children.size());
+    const int perRow = std::clamp(static_cast<int>(std::ceil(std::sqrt(count))), 1, 4);
+    const int rows = (count + perRow - 1) / perRow;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableSize() : QSize(1024, 700);
+    m_pictureSize = std::clamp(std::min((room.width() - 80) / perRow - 48, (room.height() - 160) / std::max(rows, 1) - 80),
+                               48, 160);
+
+    QFont nameFont = font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
+    auto *keys = new ButtonGrid(m_ui->childGrid);
+    for (int k = 0; k < count; ++k) {
+        const Journal::Child &child = children.at(k);
+        auto *button = new QToolButton(m_ui->children);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFont(nameFont);
+        button->setText(shownName(child));
+        const int picture = child.picture >= 0 ? child.picture : k % ChildPicture::Count;
+        button->setIcon(QIcon(ChildPicture::pixmap(picture, m_pictureSize, devicePixelRatioF())));
+        button->setIconSize(QSize(m_pictureSize, m_pictureSize));
+        button->setAccessibleName(shownName(child));
+        button->setAccessibleDescription(QStringLiteral("obrazek: %1").arg(ChildPicture::name(picture)));
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setMinimumWidth(m_pictureSize + 24);
+        m_ui->childGrid->addWidget(button, k / perRow, k % perRow);
+        keys->watch(button);
+        connect(button, &QToolButton::clicked, this, [this, id = child.id] {
+            m_chosen = id;
+            accept();
+        });
+        m_buttons << button;
+    }
+    if (!m_buttons.isEmpty())
+        m_buttons.first()->setFocus(Qt::OtherFocusReason);
+    adjustSize();
+}
+
+ChildPicker::~ChildPicker() = default;
+
+QAbstractButton *ChildPicker::button(int k) const
+{
+    return m_buttons.value(k);
+}
+
+QString ChildPicker::shownName(const Journal::Child &child)
+{
+    return child.name.isEmpty() ? QStringLiteral("bez imienia") : child.name;
+}
+
+void ChildPicker::keyPressEvent(QKeyEvent *event)
+{
+    // A child pressing Escape by chance must not end the program; the
+    // window's close button does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

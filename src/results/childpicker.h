@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "storage/journal.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QAbstractButton;
+
+namespace Ui {
+class ChildPicker;
+}
+
+// Who plays: each child's picture, large, with the name under it, for a
+// child who reads and one who does not. A press, a touch, or the arrows
+// and Return choose.
+class ChildPicker : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ChildPicker(const QList<Journal::Child> &children, QWidget *parent = nullptr);
+    ~ChildPicker() override;
+
+    // The child chosen; 0 while none is.
+    int chosen() const { return m_chosen; }
+    QAbstractButton *button(int k) const;
+    int pictureSize() const { return m_pictureSize; }
+
+    // What a child is called where no name was given.
+    static QString shownName(const Journal::Child &child);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::ChildPicker> m_ui;
+    QList<QAbstractButton *> m_buttons;
+    int m_chosen = 0;
+    int m_pictureSize = 0;
+};

@@ -1,0 +1,426 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "resultswindow.h"
+
+#include "results/childdialog.h"
+#include "results/childpicker.h"
+#include "results/dayschart.h"
+#include "results/factgrid.h"
+#include "storage/csvexport.h"
+#include "storage/journalwriter.h"
+#include "storage/results.h"
+#include "widgets/childpicture.h"
+
+#include "ui_resultswindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int CellSize = 44;
+constexpr int ListPicture = 32;
+constexpr int LegendSwatch = 28;
+constexpr int Days = 30;
+
+ResultsWindow::Asking dialogs()
+{
+    ResultsWindow::Asking asking;
+    asking.confirm = [](QWidget *parent, const QString &text, const QString &yes) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Wyniki"), text, QMessageBox::NoButton, parent);
+        QPushButton *doIt = box.addButton(yes, QMessageBox::DestructiveRole);
+        QPushButton *keep = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(keep);
+        box.exec();
+        return box.clickedButton() == doIt;
+    };
+    asking.choose = [](QWidget *parent, const QString &text, const QStringList &choices) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Wyniki"), text, QMessageBox::NoButton, parent);
+        QList<QAbstractButton *> buttons;
+        for (const QString &choice : choices)
+            buttons << box.addButton(choice, QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.value(0)));
+        box.exec();
+        return static_cast<int>(buttons.indexOf(box.clickedButton()));
+    };
+    asking.saveFile = [](QWidget *parent, const QString &suggested) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Eksportuj wyniki"),
+                                            QDir(folder).filePath(suggested),
+                                            QStringLiteral("Arkusz CSV (*.csv)"));
+    };
+    asking.childDialog = [](ChildDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
+    asking.tell = [](QWidget *parent, const QString &text) {
+        QMessageBox::information(parent, QStringLiteral("Wyniki"), text);
+    };
+    return asking;
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(const QString &journalPath, QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::ResultsWindow>())
+    , m_grid(new FactGridModel(this))
+    , m_journal(journalPath)
+    , m_asking(dialogs())
+{
+    m_ui->setupUi(this);
+    // A window of its own beside the exercise, with the usual buttons of one.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setModal(false);
+
+    QTableView *table = m_ui->factGrid;
+    table->setModel(m_grid);
+    table->setItemDelegate(new FactCellDelegate(table));
+    for (QHeaderView *header : { table->horizontalHeader(), table->verticalHeader() }) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setDefaultSectionSize(CellSize);
+        header->setHighlightSections(true);
+    }
+    table->verticalHeader()->setFixedWidth(CellSize / 2 + 8);
+    table->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table->setCornerButtonEnabled(false);
+    fillLegend();
+
+    connect(m_ui->childBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            showResults();
+    });
+    connect(m_ui->addChild, &QPushButton::clicked, this, &ResultsWindow::addChild);
+    connect(m_ui->editChild, &QPushButton::clicked, this, &ResultsWindow::editChild);
+    connect(m_ui->removeChild, &QPushButton::clicked, this, &ResultsWindow::removeChild);
+    connect(m_ui->removeResults, &QPushButton::clicked, this, &ResultsWindow::removeResults);
+    connect(m_ui->exportButton, &QPushButton::clicked, this, &ResultsWindow::exportResults);
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+DaysChart *ResultsWindow::daysChart() const
+{
+    return m_ui->daysChart;
+}
+
+void ResultsWindow::setWriter(JournalWriter *writer)
+{
+    m_writer = writer;
+    if (!writer)
+        return;
+    // What is played while the window is open appears in it.
+    connect(writer, &JournalWriter::written, this, [this] {
+        if (isVisible())
+            showResults();
+    });
+    connect(writer, &JournalWriter::troubleChanged, this, &ResultsWindow::updateTrouble);
+}
+
+void ResultsWindow::showEvent(QShowEvent *event)
+{
+    refresh();
+    QDialog::showEvent(event);
+}
+
+bool ResultsWindow::ensureOpen()
+{
+    if (m_journal.isOpen())
+        return true;
+    m_openTrouble.clear();
+    if (!m_journal.open()) {
+        const QStringList problems = m_journal.takeProblems();
+        m_openTrouble = QStringLiteral("Nie można otworzyć zapisanych wyników (%1).")
+                            .arg(QDir::toNativeSeparators(m_journal.path()));
+        return false;
+    }
+    m_journal.takeProblems();
+    return true;
+}
+
+void ResultsWindow::refresh()
+{
+    const int before = shownChild();
+    if (ensureOpen())
+        m_children = m_journal.children();
+    else
+        m_children.clear();
+    fillChildren(before);
+    showResults();
+    updateTrouble();
+}
+
+int ResultsWindow::shownChild() const
+{
+    return m_ui->childBox->currentData().toInt();
+}
+
+void ResultsWindow::showChild(int child)
+{
+    const int index = m_ui->childBox->findData(child);
+    if (index >= 0)
+        m_ui->childBox->setCurrentIndex(index);
+}
+
+void ResultsWindow::fillChildren(int select)
+{
+    m_filling = true;
+    QComboBox *box = m_ui->childBox;
+    box->clear();
+    const qreal ratio = devicePixelRatioF();
+    for (int k = 0; k < m_children.size(); ++k) {
+        const Journal::Child &child = m_children.at(k);
+        const int picture = child.picture >= 0 ? child.picture : k % ChildPicture::Count;
+        box->addItem(QIcon(ChildPicture::pixmap(picture, ListPicture, ratio)), ChildPicker::shownName(child), child.id);
+    }
+    const int index = box->findData(select);
+    box->setCurrentIndex(index >= 0 ? index : 0);
+    m_filling = false;
+
+    const bool any = !m_children.isEmpty();
+    box->setEnabled(any);
+    m_ui->addChild->setEnabled(m_journal.isOpen());
+    m_ui->editChild->setEnabled(any);
+    // The last child stays: someone's exercises are kept.
+    m_ui->removeChild->setEnabled(m_children.size() > 1);
+    m_ui->removeChild->setToolTip(m_children.size() > 1
+                                      ? QString()
+                                      : QStringLiteral("Jedno dziecko zostaje zawsze; jego wyniki usuwa „Usuń wyniki…”."));
+    m_ui->removeResults->setEnabled(any);
+    m_ui->exportButton->setEnabled(any);
+}
+
+void ResultsWindow::showResults()
+{
+    const int child = shownChild();
+    Results::Grid grid;
+    Results::Days days = Results::noDays(m_today(), Days);
+    if (m_journal.isOpen() && child > 0) {
+        const Results::Reader reader(m_journal.database());
+        grid = reader.grid(child);
+        days = reader.days(child, m_today(), Days);
+    }
+    m_grid->setGrid(grid);
+    fitGrid();
+    const bool any = grid.largest >= 0;
+    m_ui->factGrid->setVisible(any);
+    m_ui->emptyGrid->setVisible(!any);
+    m_ui->factGrid->setAccessibleName(QStringLiteral("Dodawanie: co umie %1").arg(childName(child)));
+    m_ui->daysChart->setDays(days);
+    fillTotals();
+}
+
+void ResultsWindow::fitGrid()
+{
+    // The whole grid, never a scrolled part of it: at most 11 by 11 cells.
+    QTableView *table = m_ui->factGrid;
+    const int cells = m_grid->rowCount();
+    const int frame = 2 * table->frameWidth();
+    table->setFixedSize(table->verticalHeader()->width() + cells * CellSize + frame,
+                        table->horizontalHeader()->sizeHint().height() + cells * CellSize + frame);
+}
+
+QString ResultsWindow::childName(int child) const
+{
+    for (const Journal::Child &c : m_children) {
+        if (c.id == child)
+            return ChildPicker::shownName(c);
+    }
+    return QString();
+}
+
+void ResultsWindow::fillLegend()
+{
+    using Results::Knowledge;
+    int row = 0;
+    for (Knowledge knowledge : { Knowledge::Knows, Knowledge::Practising, Knowledge::OftenWrong, Knowledge::NotYet }) {
+        QPixmap swatch(QSize(LegendSwatch, LegendSwatch) * devicePixelRatioF());
+        swatch.setDevicePixelRatio(devicePixelRatioF());
+        swatch.fill(Qt::transparent);
+        {
+            QPainter painter(&swatch);
+            KnowledgeLook::paint(painter, QRectF(0, 0, LegendSwatch, LegendSwatch), knowledge);
+        }
+        auto *mark = new QLabel(m_ui->factsBox);
+        mark->setPixmap(swatch);
+        mark->setAccessibleName(KnowledgeLook::word(knowledge));
+        auto *text = new QLabel(KnowledgeLook::meaning(knowledge), m_ui->factsBox);
+        text->setWordWrap(true);
+        text->setObjectName(QStringLiteral("legend%1").arg(row));
+        m_ui->legend->addWidget(mark, row, 0, Qt::AlignTop);
+        m_ui->legend->addWidget(text, row, 1);
+        ++row;
+    }
+    m_ui->legend->setColumnStretch(1, 1);
+}
+
+void ResultsWindow::fillTotals()
+{
+    const Results::Summary &summary = m_ui->daysChart->days().summary;
+    const QLocale polish(QLocale::Polish);
+    m_ui->exercisesTotal->setText(QString::number(summary.exercises));
+    m_ui->rightTotal->setText(summary.tries == 0
+                                  ? QStringLiteral("nie było prób")
+                                  : QStringLiteral("%1 z %2 prób (%3%)")
+                                        .arg(summary.rightAtFirst)
+                                        .arg(summary.tries)
+                                        .arg(qRound(100.0 * summary.rightAtFirst / summary.tries)));
+    m_ui->medianTotal->setText(summary.medianMs ? KnowledgeLook::seconds(*summary.medianMs) : QStringLiteral("—"));
+    // Each total is read with its label.
+    m_ui->exercisesTotal->setAccessibleName(m_ui->exercisesLabel->text());
+    m_ui->rightTotal->setAccessibleName(m_ui->rightLabel->text());
+    m_ui->medianTotal->setAccessibleName(m_ui->medianLabel->text());
+}
+
+QString ResultsWindow::troubleText() const
+{
+    return m_ui->trouble->isVisible() || !m_ui->trouble->text().isEmpty() ? m_ui->trouble->text() : QString();
+}
+
+void ResultsWindow::updateTrouble()
+{
+    QStringList lines;
+    if (!m_openTrouble.isEmpty())
+        lines << m_openTrouble;
+    // Journals set aside, in this run or an earlier one, are kept beside
+    // the journal with the date in their names.
+    const QFileInfo journal(m_journal.path());
+    const QFileInfoList aside = QDir(journal.absolutePath())
+                                    .entryInfoList({ journal.completeBaseName() + QStringLiteral("-damaged-*."
+                                                                                                  "sqlite"),
+                                                     journal.completeBaseName() + QStringLiteral("-newer-*.sqlite") },
+                                                   QDir::Files, QDir::Time);
+    if (!aside.isEmpty()) {
+        const QFileInfo &latest = aside.first();
+        const bool newer = latest.fileName().contains(QStringLiteral("-newer-"));
+        lines << (newer ? QStringLiteral("Zapisane wyniki pochodziły z nowszej wersji programu, więc odłożono je "
+                                         "do pliku %1 i zaczęto zapisywać od nowa.")
+                        : QStringLiteral("Zapisane wyniki były uszkodzone, więc odłożono je do pliku %1 "
+                                         "i zaczęto zapisywać od nowa."))
+                     .arg(QDir::toNativeSeparators(latest.absoluteFilePath()));
+    }
+    if (m_writer && m_writer->trouble().waiting)
+        lines << QStringLiteral("Wyników nie można teraz zapisać (na przykład dysk jest pełny). Ćwiczenia działają "
+                                "dalej, a czekające wyniki program zapisze, gdy tylko się da.");
+    m_ui->trouble->setText(lines.join(QLatin1Char('\n')));
+    m_ui->trouble->setVisible(!lines.isEmpty());
+}
+
+void ResultsWindow::addChild()
+{
+    if (!ensureOpen())
+        return;
+    ChildDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Nowe dziecko"));
+    if (!m_asking.childDialog(dialog))
+        return;
+    const int added = m_journal.addChild(dialog.name(), dialog.picture());
+    m_journal.takeProblems();
+    if (added < 0) {
+        m_asking.tell(this, QStringLiteral("Nie udało się dodać dziecka: zapisanych wyników nie można zmienić."));
+        return;
+    }
+    refresh();
+    showChild(added);
+}
+
+void ResultsWindow::editChild()
+{
+    const int child = shownChild();
+    if (!ensureOpen() || child <= 0)
+        return;
+    ChildDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Imię i obrazek"));
+    for (const Journal::Child &c : std::as_const(m_children)) {
+        if (c.id == child)
+            dialog.setChild(c.name, c.picture);
+    }
+    if (!m_asking.childDialog(dialog))
+        return;
+    if (!m_journal.renameChild(child, dialog.name(), dialog.picture())) {
+        m_journal.takeProblems();
+        m_asking.tell(this, QStringLiteral("Nie udało się zmienić imienia: zapisanych wyników nie można zmienić."));
+    }
+    refresh();
+}
+
+void ResultsWindow::removeChild()
+{
+    const int child = shownChild();
+    if (!ensureOpen() || child <= 0 || m_children.size() < 2)
+        return;
+    if (!m_asking.confirm(this,
+                          QStringLiteral("Usunąć dziecko „%1” razem z jego wynikami? Tego nie można cofnąć.")
+                              .arg(childName(child)),
+                          QStringLiteral("Usuń dziecko")))
+        return;
+    // What was played and not yet written goes too.
+    if (m_writer)
+        m_writer->flush();
+    if (!m_journal.removeChild(child)) {
+        m_journal.takeProblems();
+        m_asking.tell(this, QStringLiteral("Nie udało się usunąć dziecka."));
+    } else if (m_writer && m_writer->child() == child) {
+        m_writer->setChild(JournalWriter::FirstChild);
+    }
+    refresh();
+}
+
+void ResultsWindow::removeResults()
+{
+    const int child = shownChild();
+    if (!ensureOpen() || child <= 0)
+        return;
+    if (!m_asking.confirm(this,
+                          QStringLiteral("Usunąć wszystkie wyniki dziecka „%1”? Tego nie można cofnąć.")
+                              .arg(childName(child)),
+                          QStringLiteral("Usuń wyniki")))
+        return;
+    if (m_writer)
+        m_writer->flush();
+    if (!m_journal.removeResults(child)) {
+        m_journal.takeProblems();
+        m_asking.tell(this, QStringLiteral("Nie udało się usunąć wyników."));
+    }
+    refresh();
+}
+
+void ResultsWindow::exportResults()
+{
+    int child = shownChild();
+    if (!ensureOpen() || child <= 0)
+        return;
+    if (m_children.size() > 1) {
+        const int choice = m_asking.choose(this, QStringLiteral("Czyje wyniki zapisać?"),
+                                           { QStringLiteral("Tylko: %1").arg(childName(child)),
+                                             QStringLiteral("Wszystkich dzieci") });
+        if (choice < 0)
+            return;
+        if (choice == 1)
+            child = 0;
+    }
+    QString name;
+    if (child > 0) {
+        for (const Journal::Child &c : std::as_const(m_children)) {
+            if (c.id == child)
+                name = c.name;
+        }
+    }
+    const QString path = m_asking.saveFile(this, CsvExport::suggestedFileName(name, m_today()));
+    if (path.isEmpty())
+        return;
+    // What was played up to now is in the file.
+    if (m_writer)
+        m_writer->flush();
+    QString error;
+    if (!CsvExport::write(m_journal.database(), child, path, &error))
+        m_asking.tell(this, error);
+}

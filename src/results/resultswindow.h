@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "storage/journal.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class ChildDialog;
+class DaysChart;
+class FactGridModel;
+class JournalWriter;
+
+namespace Ui {
+class ResultsWindow;
+}
+
+// What each child knows, for parents and teachers: the facts of addition
+// as a grid coloured by the child's latest tries, the last 30 days, and
+// the children themselves (added, renamed, removed), with an export of
+// the results for a spreadsheet and a way to remove them. Not modal: the
+// exercise window goes on beside it, and what is played appears here as
+// it is written.
+class ResultsWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ResultsWindow(const QString &journalPath, QWidget *parent = nullptr);
+    ~ResultsWindow() override;
+
+    // The writer of the exercises being played: what it writes is shown,
+    // its trouble said, and it learns of a child removed.
+    void setWriter(JournalWriter *writer);
+
+    // Reads the children and the chosen child's results again.
+    void refresh();
+    int shownChild() const;
+    void showChild(int child);
+    QList<Journal::Child> children() const { return m_children; }
+
+    // How the window asks the user. The program's own shows dialogs; tests
+    // answer in their place.
+    struct Asking
+    {
+        // Yes (true) or no, `yes` naming the action.
+        std::function<bool(QWidget *, const QString &text, const QString &yes)> confirm;
+        // The index of the choice made; -1: none.
+        std::function<int(QWidget *, const QString &text, const QStringList &choices)> choose;
+        // Where to save; empty: nowhere.
+        std::function<QString(QWidget *, const QString &suggested)> saveFile;
+        // The dialog filled in and accepted.
+        std::function<bool(ChildDialog &)> childDialog;
+        // A message to read.
+        std::function<void(QWidget *, const QString &text)> tell;
+    };
+    void setAsking(Asking asking) { m_asking = std::move(asking); }
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    FactGridModel *factGrid() const { return m_grid; }
+    DaysChart *daysChart() const;
+    Ui::ResultsWindow &ui() { return *m_ui; }
+    // The line that tells of trouble with the journal; empty if none.
+    QString troubleText() const;
+
+    // Actions of the buttons.
+    void addChild();
+    void editChild();
+    void removeChild();
+    void removeResults();
+    void exportResults();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool ensureOpen();
+    void fillChildren(int select);
+    void showResults();
+    void fillLegend();
+    void fitGrid();
+    void fillTotals();
+    void updateTrouble();
+    QString childName(int child) const;
+
+    std::unique_ptr<Ui::ResultsWindow> m_ui;
+    FactGridModel *m_grid;
+    Journal m_journal;
+    QList<Journal::Child> m_children;
+    QPointer<JournalWriter> m_writer;
+    Asking m_asking;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    QString m_openTrouble;
+    bool m_filling = false;
+};

@@ -1,0 +1,559 @@
+// SPDX-FileCopyrightText: 2026 The Welmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The results window: the grid's colours, marks and spoken names from a
+// journal the test plays, the chart's numbers and the totals, children
+// added, renamed and removed, the export, what it says of a journal in
+// trouble, the menu entry that opens it, and the picker at start.
+#include "programfixture.h"
+
+#include "results/childdialog.h"
+#include "results/childpicker.h"
+#include "results/dayschart.h"
+#include "results/factgrid.h"
+#include "results/resultswindow.h"
+#include "storage/journal.h"
+#include "storage/journalwriter.h"
+#include "widgets/childpicture.h"
+#include "widgets/menubar.h"
+
+#include "ui_childdialog.h"
+#include "ui_resultswindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+Q_DECLARE_METATYPE(Results::Knowledge)
+
+namespace {
+
+const QDate Today(2026, 12, 18);
+
+// One exercise: how the sum went, on the given day (days before Today).
+ExerciseRecord played(int first, int second, int wrongSums, int thinkingMs, int daysAgo = 0, bool finished = true)
+{
+    ExerciseRecord r;
+    r.started = QDateTime(Today.addDays(-daysAgo), QTime(17, 0), QTimeZone(3600));
+    r.firstAddend = first;
+    r.secondAddend = second;
+    r.plusWord = QStringLiteral("+");
+    r.equalsWord = QStringLiteral("=");
+    r.blockCount = 4;
+    r.largestNumber = 6;
+    r.typing = true;
+    r.msToFirstBlock = 500;
+    r.msToJoin = 1500;
+    for (int k = 0; k < wrongSums; ++k)
+        r.wrongSums << ExerciseRecord::WrongSum { first + second + 1, 1800 };
+    r.finished = finished;
+    if (finished)
+        r.msToRightSum = 1500 + thinkingMs;
+    r.ending = finished ? ExerciseEvent::ByArrow : ExerciseEvent::BySettings;
+    return r;
+}
+
+// A results window on a journal of the test's own, answering its questions
+// as the test says.
+struct Fixture
+{
+    Fixture()
+        : path(dir.filePath(QStringLiteral("Welmora/journal.sqlite")))
+        , journal(path)
+    {
+        journal.open();
+    }
+
+    ResultsWindow &window()
+    {
+        if (!results) {
+            results = std::make_unique<ResultsWindow>(path);
+            results->setToday([] { return Today; });
+            ResultsWindow::Asking asking;
+            asking.confirm = [this](QWidget *, const QString &text, const QString &) {
+                asked << text;
+                return answerYes;
+            };
+            asking.choose = [this](QWidget *, const QString &text, const QStringList &) {
+                asked << text;
+                return choice;
+            };
+            asking.saveFile = [this](QWidget *, const QString &suggested) {
+                asked << suggested;
+                return saveTo;
+            };
+            asking.childDialog = [this](ChildDialog &dialog) {
+                shownName = dialog.name();
+                shownPicture = dialog.picture();
+                if (typedName.isEmpty())
+                    return false;
+                dialog.ui().name->setText(typedName);
+                dialog.pictureButton(picture)->click();
+                return dialog.okButton()->isEnabled();
+            };
+            asking.tell = [this](QWidget *, const QString &text) { told << text; };
+            results->setAsking(asking);
+        }
+        return *results;
+    }
+
+    QAccessibleInterface *cell(int row, int column)
+    {
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(window().ui().factGrid);
+        return table && table->tableInterface() ? table->tableInterface()->cellAt(row, column) : nullptr;
+    }
+
+    // The colour of a cell, inside its bevel and away from its mark.
+    QColor cellColour(int row, int column)
+    {
+        QTableView *table = window().ui().factGrid;
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        const QImage image = table->viewport()->grab().toImage();
+        return image.pixelColor(cell.topLeft() + QPoint(5, cell.height() / 2));
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    Journal journal;
+    std::unique_ptr<ResultsWindow> results;
+    bool answerYes = true;
+    int choice = 0;
+    QString saveTo;
+    QString typedName;
+    int picture = 0;
+    QString shownName;
+    int shownPicture = -2;
+    QStringList asked;
+    QStringList told;
+};
+
+} // namespace
+
+class TestResultsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aCellShowsHowTheFactWent_data();
+    void aCellShowsHowTheFactWent();
+    void theGridIsATableWithHeadersForScreenReaders();
+    void aJournalWithoutExercisesShowsNoGrid();
+    void theChartAndTotalsCountTheLastThirtyDays();
+    void childrenAreAddedRenamedAndRemoved();
+    void removingResultsAsksFirst();
+    void exportWritesTheChosenChildsRows();
+    void troubleWithTheJournalIsSaid();
+    void whatIsPlayedAppearsWhileTheWindowIsOpen();
+    void theMenuOpensItAndAboutKeepsItsPlace();
+    void thePickerIsChosenByKeys();
+    void theChildDialogWaitsForANameAndAPicture();
+};
+
+void TestResultsWindow::aCellShowsHowTheFactWent_data()
+{
+    QTest::addColumn<QList<int>>("wrongSums");
+    QTest::addColumn<QList<int>>("thinkingMs");
+    QTest::addColumn<Results::Knowledge>("knowledge");
+    QTest::addColumn<QString>("spoken");
+    using K = Results::Knowledge;
+    QTest::newRow("quick, right at once") << QList<int> { 0, 0, 0 } << QList<int> { 900, 1200, 2000 } << K::Knows
+                                          << "2 + 3 = 5: umie. Ostatnie próby: 3, dobrze za pierwszym razem: 3, "
+                                             "mediana czasu: 1,2 s. Wszystkich ćwiczeń: 3.";
+    QTest::newRow("right, but slow") << QList<int> { 0, 0 } << QList<int> { 5000, 6000 } << K::Practising
+                                     << "2 + 3 = 5: ćwiczy. Ostatnie próby: 2, dobrze za pierwszym razem: 2, "
+                                        "mediana czasu: 5,0 s. Wszystkich ćwiczeń: 2.";
+    QTest::newRow("once after a wrong sum") << QList<int> { 0, 1, 0 } << QList<int> { 1000, 1000, 1000 }
+                                            << K::Practising
+                                            << "2 + 3 = 5: ćwiczy. Ostatnie próby: 3, dobrze za pierwszym razem: 2, "
+                                               "mediana czasu: 1,0 s. Wszystkich ćwiczeń: 3.";
+    QTest::newRow("mostly wrong") << QList<int> { 1, 2, 0 } << QList<int> { 4000, 4000, 4000 } << K::OftenWrong
+                                  << "2 + 3 = 5: często źle. Ostatnie próby: 3, dobrze za pierwszym razem: 1, "
+                                     "mediana czasu: 4,0 s. Wszystkich ćwiczeń: 3.";
+}
+
+void TestResultsWindow::aCellShowsHowTheFactWent()
+{
+    QFETCH(QList<int>, wrongSums);
+    QFETCH(QList<int>, thinkingMs);
+    QFETCH(Results::Knowledge, knowledge);
+    QFETCH(QString, spoken);
+    Fixture f;
+    QList<ExerciseRecord> exercises;
+    for (int k = 0; k < wrongSums.size(); ++k)
+        exercises << played(2, 3, wrongSums.at(k), thinkingMs.at(k));
+    // Another fact, so that the grid has a cell never tried.
+    exercises << played(4, 1, 0, 1000);
+    QVERIFY(f.journal.write(exercises));
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+
+    QCOMPARE(f.window().factGrid()->rowCount(), 5);
+    QCOMPARE(f.cellColour(2, 3), KnowledgeLook::fill(knowledge));
+    QCOMPARE(f.cellColour(0, 4), KnowledgeLook::fill(Results::Knowledge::NotYet));
+    QAccessibleInterface *cell = f.cell(2, 3);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), spoken);
+    QCOMPARE(f.window().factGrid()->index(2, 3).data(Qt::ToolTipRole).toString(), spoken);
+    QCOMPARE(f.cell(0, 4)->text(QAccessible::Name), QStringLiteral("0 + 4 = 4: jeszcze nie było."));
+    // Without colour, in grey alone, no two judgements look alike: the
+    // marks and the lightness tell them apart.
+    using K = Results::Knowledge;
+    const QList<K> all = { K::Knows, K::Practising, K::OftenWrong, K::NotYet };
+    const auto grey = [](K knowledge) {
+        QImage image(44, 44, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        KnowledgeLook::paint(painter, QRectF(0, 0, 44, 44), knowledge);
+        painter.end();
+        return image.convertToFormat(QImage::Format_Grayscale8);
+    };
+    for (int a = 0; a < all.size(); ++a) {
+        for (int b = a + 1; b < all.size(); ++b) {
+            const QImage one = grey(all.at(a));
+            const QImage other = grey(all.at(b));
+            int differing = 0;
+            for (int y = 0; y < 44; ++y) {
+                for (int x = 0; x < 44; ++x)
+                    differing += qAbs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > 40;
+            }
+            QVERIFY2(differing > 44 * 44 / 10, qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+        }
+    }
+}
+
+void TestResultsWindow::theGridIsATableWithHeadersForScreenReaders()
+{
+    Fixture f;
+    QVERIFY(f.journal.write({ played(1, 2, 0, 1000) }));
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.window().ui().factGrid);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Dodawanie: co umie bez imienia"));
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), 3);
+    QCOMPARE(cells->columnCount(), 3);
+    QAccessibleTableCellInterface *cell = cells->cellAt(1, 2)->tableCellInterface();
+    QVERIFY(cell);
+    QCOMPARE(cell->rowIndex(), 1);
+    QCOMPARE(cell->columnIndex(), 2);
+    const QList<QAccessibleInterface *> rows = cell->rowHeaderCells();
+    const QList<QAccessibleInterface *> columns = cell->columnHeaderCells();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(columns.size(), 1);
+    QCOMPARE(rows.first()->text(QAccessible::Name), QStringLiteral("pierwszy składnik 1"));
+    QCOMPARE(columns.first()->text(QAccessible::Name), QStringLiteral("drugi składnik 2"));
+    // The keyboard moves through it.
+    QTableView *view = f.window().ui().factGrid;
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->currentIndex(), view->model()->index(1, 1));
+}
+
+void TestResultsWindow::aJournalWithoutExercisesShowsNoGrid()
+{
+    Fixture f;
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QVERIFY(!f.window().ui().factGrid->isVisible());
+    QVERIFY(f.window().ui().emptyGrid->isVisible());
+    QCOMPARE(f.window().ui().exercisesTotal->text(), QStringLiteral("0"));
+    QCOMPARE(f.window().ui().rightTotal->text(), QStringLiteral("nie było prób"));
+    QVERIFY(f.window().ui().privacy->isVisible());
+    QVERIFY(f.window().troubleText().isEmpty());
+}
+
+void TestResultsWindow::theChartAndTotalsCountTheLastThirtyDays()
+{
+    Fixture f;
+    QVERIFY(f.journal.write({
+        played(1, 1, 0, 1000, 0), played(1, 2, 1, 3000, 0), played(1, 3, 0, 2000, 0), played(2, 2, 0, 5000, 0),
+        played(3, 3, 0, 1000, 2), played(3, 4, 2, 0, 2, false),
+        // Before the 30 days: not counted.
+        played(5, 5, 0, 1000, 30),
+    }));
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    DaysChart *chart = f.window().daysChart();
+    QCOMPARE(chart->days().days.size(), 30);
+    QCOMPARE(chart->days().days.last().exercises, 4);
+    QCOMPARE(chart->days().days.at(27).exercises, 2);
+    QCOMPARE(chart->scaleTop(), 5);
+    // Bars as high as the count, the share where it stands.
+    QCOMPARE(chart->barRect(29).height() / chart->barRect(27).height(), 2.0);
+    QVERIFY(chart->barRect(28).isEmpty());
+    const QPointF today = *chart->sharePoint(29);
+    const QPointF twoDaysAgo = *chart->sharePoint(27);
+    const QRectF bar = chart->barRect(29);
+    // 3 of 4 right at once, against 1 of 2: the bottom is at the bars' foot.
+    QCOMPARE(qRound((bar.bottom() - today.y()) / (bar.bottom() - twoDaysAgo.y()) * 100), 150);
+    QVERIFY(!chart->sharePoint(28));
+    QCOMPARE(f.window().ui().exercisesTotal->text(), QStringLiteral("6"));
+    QCOMPARE(f.window().ui().rightTotal->text(), QStringLiteral("4 z 6 prób (67%)"));
+    // 1000, 3000, 2000, 5000, 1000 ms.
+    QCOMPARE(f.window().ui().medianTotal->text(), QStringLiteral("2,0 s"));
+    QVERIFY(chart->accessibleDescription().contains(QStringLiteral("18 grudnia: ćwiczeń 4, dobrze za pierwszym razem 3 z 4")));
+    // Something is drawn where the bars are.
+    const QImage image = chart->grab().toImage();
+    QCOMPARE(image.pixelColor(bar.center().toPoint()), QColor(0x56, 0xB4, 0xE9));
+}
+
+void TestResultsWindow::childrenAreAddedRenamedAndRemoved()
+{
+    Fixture f;
+    QVERIFY(f.journal.write({ played(1, 1, 0, 1000) }));
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QComboBox *box = f.window().ui().childBox;
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->itemText(0), QStringLiteral("bez imienia"));
+    QVERIFY(!f.window().ui().removeChild->isEnabled());
+
+    // Cancelled: nothing changes.
+    f.window().ui().addChild->click();
+    QCOMPARE(box->count(), 1);
+
+    f.typedName = QStringLiteral("  Zosia  ");
+    f.picture = 6;
+    f.window().ui().addChild->click();
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->currentText(), QStringLiteral("Zosia"));
+    const int zosia = f.window().shownChild();
+    QVERIFY(zosia != Journal::UnnamedChild);
+    QVERIFY(f.window().ui().removeChild->isEnabled());
+    // Her grid is empty; the first child's keeps its exercise.
+    QVERIFY(!f.window().ui().factGrid->isVisible());
+    QVERIFY(Journal::asksWhoPlays(f.path));
+
+    f.typedName = QStringLiteral("Zofia");
+    f.picture = 7;
+    f.window().ui().editChild->click();
+    QCOMPARE(f.shownName, QStringLiteral("Zosia"));
+    QCOMPARE(f.shownPicture, 6);
+    QCOMPARE(box->currentText(), QStringLiteral("Zofia"));
+    QCOMPARE(f.journal.children().last(), (Journal::Child { zosia, QStringLiteral("Zofia"), 7 }));
+
+    // Removing asks first; no keeps her.
+    f.answerYes = false;
+    f.window().ui().removeChild->click();
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(f.asked.last(), QStringLiteral("Usunąć dziecko „Zofia” razem z jego wynikami? Tego nie można cofnąć."));
+    f.answerYes = true;
+    f.window().ui().removeChild->click();
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(f.window().shownChild(), Journal::UnnamedChild);
+    QVERIFY(f.window().ui().factGrid->isVisible());
+    QVERIFY(!Journal::asksWhoPlays(f.path));
+}
+
+void TestResultsWindow::removingResultsAsksFirst()
+{
+    Fixture f;
+    QVERIFY(f.journal.write({ played(1, 1, 0, 1000), played(2, 1, 0, 1000) }));
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    f.answerYes = false;
+    f.window().ui().removeResults->click();
+    QVERIFY(f.window().ui().factGrid->isVisible());
+    f.answerYes = true;
+    f.window().ui().removeResults->click();
+    QCOMPARE(f.asked.last(), QStringLiteral("Usunąć wszystkie wyniki dziecka „bez imienia”? Tego nie można cofnąć."));
+    QVERIFY(!f.window().ui().factGrid->isVisible());
+    QCOMPARE(f.window().ui().exercisesTotal->text(), QStringLiteral("0"));
+    QCOMPARE(f.journal.children().size(), 1);
+}
+
+void TestResultsWindow::exportWritesTheChosenChildsRows()
+{
+    Fixture f;
+    const int ola = f.journal.addChild(QStringLiteral("Ola"), 1);
+    const int ula = f.journal.addChild(QStringLiteral("Ula"), 2);
+    QVERIFY(f.journal.write({ played(1, 1, 0, 1000), played(1, 2, 0, 1000) }, ola));
+    QVERIFY(f.journal.write({ played(3, 3, 0, 1000) }, ula));
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    f.window().showChild(ola);
+    const auto lines = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : -1;
+    };
+
+    // Cancelled at the question, then at the file: nothing written.
+    f.choice = -1;
+    f.saveTo = f.dir.filePath(QStringLiteral("ola.csv"));
+    f.window().ui().exportButton->click();
+    QVERIFY(!QFile::exists(f.saveTo));
+    f.choice = 0;
+    f.saveTo.clear();
+    f.window().ui().exportButton->click();
+    QCOMPARE(f.asked.last(), QStringLiteral("wyniki-Ola-2026-12-18.csv"));
+
+    f.saveTo = f.dir.filePath(QStringLiteral("ola.csv"));
+    f.window().ui().exportButton->click();
+    QCOMPARE(lines(f.saveTo), 1 + 2);
+    f.choice = 1;
+    f.saveTo = f.dir.filePath(QStringLiteral("all.csv"));
+    f.window().ui().exportButton->click();
+    QCOMPARE(lines(f.saveTo), 1 + 3);
+    QCOMPARE(f.asked.last(), QStringLiteral("wyniki-2026-12-18.csv"));
+    QVERIFY(f.told.isEmpty());
+
+    // Where it cannot be written, the user is told.
+    f.saveTo = f.dir.filePath(QStringLiteral("no/such/folder/x.csv"));
+    f.window().ui().exportButton->click();
+    QCOMPARE(f.told.size(), 1);
+    QVERIFY(f.told.first().startsWith(QStringLiteral("Nie udało się")));
+}
+
+void TestResultsWindow::troubleWithTheJournalIsSaid()
+{
+    {
+        // A journal set aside, in this run or an earlier one.
+        Fixture f;
+        QFile aside(QFileInfo(f.path).absolutePath() + QStringLiteral("/journal-damaged-2026-12-01-100000.sqlite"));
+        QVERIFY(aside.open(QIODevice::WriteOnly));
+        aside.close();
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        QVERIFY2(f.window().troubleText().startsWith(QStringLiteral("Zapisane wyniki były uszkodzone")),
+                 qPrintable(f.window().troubleText()));
+        QVERIFY(f.window().troubleText().contains(QStringLiteral("journal-damaged-2026-12-01-100000.sqlite")));
+        QVERIFY(f.window().ui().trouble->isVisible());
+    }
+    {
+        // A journal that cannot be opened at all: its folder is a file.
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("Welmora")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ResultsWindow window(dir.filePath(QStringLiteral("Welmora/journal.sqlite")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(window.troubleText().startsWith(QStringLiteral("Nie można otworzyć zapisanych wyników")),
+                 qPrintable(window.troubleText()));
+        QVERIFY(!window.ui().addChild->isEnabled());
+        QVERIFY(!window.ui().exportButton->isEnabled());
+    }
+}
+
+void TestResultsWindow::whatIsPlayedAppearsWhileTheWindowIsOpen()
+{
+    Fixture f;
+    JournalWriter writer(f.path);
+    f.window().setWriter(&writer);
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QVERIFY(!f.window().ui().factGrid->isVisible());
+    ExerciseRecord now = played(2, 4, 0, 1000);
+    now.started = QDateTime::currentDateTime();
+    writer.record(now);
+    QTRY_VERIFY(f.window().ui().factGrid->isVisible());
+    QCOMPARE(f.window().factGrid()->grid().fact(2, 4).knowledge(), Results::Knowledge::Knows);
+}
+
+void TestResultsWindow::theMenuOpensItAndAboutKeepsItsPlace()
+{
+    QTemporaryDir dir;
+    Program p;
+    p.operacje.setResultsMaker([&p, &dir] {
+        return new ResultsWindow(dir.filePath(QStringLiteral("journal.sqlite")), &p.operacje);
+    });
+    QVERIFY(p.start());
+    QMenuBar *bar = p.ui().MainMenu1;
+    QList<QAction *> entries;
+    for (QAction *action : bar->actions()) {
+        if (action->isVisible())
+            entries << action;
+    }
+    QCOMPARE(entries, (QList<QAction *> { p.ui().MenuItem1, p.ui().MenuItemWyniki, p.ui().MenuItem2, p.ui().MenuItem3 }));
+
+    // "o programie" stands where it stands in the menu without "Wyniki".
+    MenuBar designed;
+    designed.setFont(bar->font());
+    designed.resize(bar->size());
+    QAction *settings = designed.addAction(p.ui().MenuItem1->text());
+    QAction *spacer = designed.addAction(QString(111, QLatin1Char(' ')));
+    spacer->setEnabled(false);
+    QAction *about = designed.addAction(p.ui().MenuItem3->text());
+    Q_UNUSED(settings);
+    QCOMPARE(bar->actionGeometry(p.ui().MenuItem3).x(), designed.actionGeometry(about).x());
+    QVERIFY(bar->actionGeometry(p.ui().MenuItemWyniki).x() > bar->actionGeometry(p.ui().MenuItem1).right());
+
+    // F10, Right, Return.
+    QVERIFY(QTest::qWaitForWindowActive(&p.operacje));
+    QTest::keyClick(&p.operacje, Qt::Key_F10);
+    QTRY_VERIFY(bar->hasFocus());
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), p.ui().MenuItemWyniki);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTRY_VERIFY(p.operacje.resultsWindow() && p.operacje.resultsWindow()->isVisible());
+    ResultsWindow *results = p.operacje.resultsWindow();
+    QCOMPARE(results->windowTitle(), QStringLiteral("Wyniki"));
+    QVERIFY(!results->isModal());
+    // Within the screen (the fake's 1366 x 768).
+    QVERIFY(QRect(0, 0, 1366, 768).contains(results->geometry()));
+    // A second time: the same window.
+    p.ui().MenuItemWyniki->trigger();
+    QCOMPARE(p.operacje.resultsWindow(), results);
+}
+
+void TestResultsWindow::thePickerIsChosenByKeys()
+{
+    const QList<Journal::Child> children { { 1, QStringLiteral("Ola"), 3 }, { 4, QStringLiteral("Staś"), 6 },
+                                           { 7, QString(), Journal::NoPicture } };
+    ChildPicker picker(children);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QCOMPARE(picker.windowTitle(), QStringLiteral("Kto ćwiczy?"));
+    QCOMPARE(picker.button(0)->text(), QStringLiteral("Ola"));
+    QCOMPARE(picker.button(2)->text(), QStringLiteral("bez imienia"));
+    QCOMPARE(picker.button(1)->accessibleDescription(), QStringLiteral("obrazek: kot"));
+    QVERIFY(picker.pictureSize() >= 96);
+    QTRY_VERIFY(picker.button(0)->hasFocus());
+    // Escape does not end the program by chance.
+    QTest::keyClick(picker.button(0), Qt::Key_Escape);
+    QVERIFY(picker.isVisible());
+    QTest::keyClick(picker.button(0), Qt::Key_Right);
+    QVERIFY(picker.button(1)->hasFocus());
+    QTest::keyClick(picker.button(1), Qt::Key_Left);
+    QVERIFY(picker.button(0)->hasFocus());
+    QTest::keyClick(picker.button(0), Qt::Key_Right);
+    QTest::keyClick(picker.button(1), Qt::Key_Return);
+    QTRY_COMPARE(picker.result(), int(QDialog::Accepted));
+    QCOMPARE(picker.chosen(), 4);
+}
+
+void TestResultsWindow::theChildDialogWaitsForANameAndAPicture()
+{
+    ChildDialog dialog;
+    QVERIFY(!dialog.okButton()->isEnabled());
+    QTest::keyClicks(dialog.ui().name, QStringLiteral("Ala"));
+    QVERIFY(!dialog.okButton()->isEnabled());
+    dialog.pictureButton(4)->click();
+    QVERIFY(dialog.okButton()->isEnabled());
+    QCOMPARE(dialog.picture(), 4);
+    QCOMPARE(dialog.pictureButton(4)->accessibleName(), ChildPicture::name(4));
+    dialog.ui().name->setText(QStringLiteral("   "));
+    QVERIFY(!dialog.okButton()->isEnabled());
+    // The arrows go from picture to picture.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.pictureButton(4)->setFocus();
+    QTest::keyClick(dialog.pictureButton(4), Qt::Key_Right);
+    QVERIFY(dialog.pictureButton(5)->hasFocus());
+    QTest::keyClick(dialog.pictureButton(5), Qt::Key_Down);
+    QVERIFY(dialog.pictureButton(11)->hasFocus());
+}
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_resultswindow.moc"

@@ -117,6 +117,7 @@ bench: build
 	        if (goal) printf "%-24s median %.3f ms (goal < %g ms): %s\n", name, ms, goal, ms < goal ? "goal met" : "GOAL MISSED" }' \
 	  $(BUILD_DIR)/bench_exercise.txt
 	./$(BUILD_DIR)/bench/bench_journal $(BUILD_DIR)/bench_journal.sqlite
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/bench_results $(BUILD_DIR)/bench_journal.sqlite
 	WELMORA_BENCH_JOURNAL=$(BUILD_DIR)/bench_journal.sqlite bash bench/compare_startup.sh -n 15 $(BUILD_DIR)
 	bash bench/startup.sh -n 10 $(BUILD_DIR)
 	bash bench/sound_latency.sh -n 7 $(BUILD_DIR)

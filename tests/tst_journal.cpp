@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
@@ -64,6 +68,37 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A journal as the first released program made it, with a row in it,
+// written here the way that program wrote it.
+bool writeFirstSchema(const QString &path)
+{
+    RawFile raw(path);
+    for (const char *sql : {
+             "PRAGMA journal_mode = WAL",
+             "CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL)",
+             "INSERT INTO children (id, name) VALUES (1, '')",
+             "CREATE TABLE exercises (id INTEGER PRIMARY KEY, child_id INTEGER NOT NULL REFERENCES children (id),"
+             " started_utc TEXT NOT NULL, utc_offset_s INTEGER NOT NULL, first_addend INTEGER NOT NULL,"
+             " second_addend INTEGER NOT NULL, plus_word TEXT NOT NULL, equals_word TEXT NOT NULL,"
+             " block_count INTEGER NOT NULL, largest_number INTEGER NOT NULL, typing INTEGER NOT NULL,"
+             " ms_to_first_block INTEGER, ms_to_join INTEGER, ms_to_right_sum INTEGER,"
+             " wrong_sum_count INTEGER NOT NULL, hint INTEGER NOT NULL, finished INTEGER NOT NULL,"
+             " ended_by TEXT NOT NULL)",
+             "CREATE TABLE wrong_sums (exercise_id INTEGER NOT NULL REFERENCES exercises (id),"
+             " position INTEGER NOT NULL, typed INTEGER NOT NULL, ms INTEGER NOT NULL,"
+             " PRIMARY KEY (exercise_id, position))",
+             "CREATE INDEX exercises_by_child_fact ON exercises (child_id, first_addend, second_addend,"
+             " finished, wrong_sum_count, ms_to_right_sum)",
+             "CREATE INDEX exercises_by_child_time ON exercises (child_id, started_utc)",
+             "INSERT INTO exercises VALUES (1, 1, '2026-03-02T08:00:00.000Z', 3600, 2, 3, '+', '=', 4, 6, 1,"
+             " 900, 1500, 4000, 0, 0, 1, 'arrow')",
+             "PRAGMA user_version = 1" }) {
+        if (!raw.exec(QString::fromUtf8(sql)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestJournal : public QObject
@@ -76,6 +111,7 @@ private slots:
     void valuesAreBoundNeverSpliced();
     void aNewJournalStartsAtTheLatestSchema();
     void aJournalOfTheFirstSchemaKeepsItsRows();
+    void aJournalUpgradedByAnotherProgramMeanwhileIsUsed();
     void childrenAreAddedRenamedAndRemovedWithTheirExercises();
     void aChildThatPlayedUnnamedKeepsItsExercisesWhenAnotherIsAdded();
     void twoChildrenOrMoreMakeTheStartAsk();
@@ -188,33 +224,9 @@ void TestJournal::aNewJournalStartsAtTheLatestSchema()
 
 void TestJournal::aJournalOfTheFirstSchemaKeepsItsRows()
 {
-    // A journal as the first released program made it, with a row in it,
-    // written here the way that program wrote it.
     QTemporaryDir dir;
     const QString path = dir.filePath("journal.sqlite");
-    {
-        RawFile raw(path);
-        for (const char *sql : {
-                 "CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL)",
-                 "INSERT INTO children (id, name) VALUES (1, '')",
-                 "CREATE TABLE exercises (id INTEGER PRIMARY KEY, child_id INTEGER NOT NULL REFERENCES children (id),"
-                 " started_utc TEXT NOT NULL, utc_offset_s INTEGER NOT NULL, first_addend INTEGER NOT NULL,"
-                 " second_addend INTEGER NOT NULL, plus_word TEXT NOT NULL, equals_word TEXT NOT NULL,"
-                 " block_count INTEGER NOT NULL, largest_number INTEGER NOT NULL, typing INTEGER NOT NULL,"
-                 " ms_to_first_block INTEGER, ms_to_join INTEGER, ms_to_right_sum INTEGER,"
-                 " wrong_sum_count INTEGER NOT NULL, hint INTEGER NOT NULL, finished INTEGER NOT NULL,"
-                 " ended_by TEXT NOT NULL)",
-                 "CREATE TABLE wrong_sums (exercise_id INTEGER NOT NULL REFERENCES exercises (id),"
-                 " position INTEGER NOT NULL, typed INTEGER NOT NULL, ms INTEGER NOT NULL,"
-                 " PRIMARY KEY (exercise_id, position))",
-                 "CREATE INDEX exercises_by_child_fact ON exercises (child_id, first_addend, second_addend,"
-                 " finished, wrong_sum_count, ms_to_right_sum)",
-                 "CREATE INDEX exercises_by_child_time ON exercises (child_id, started_utc)",
-                 "INSERT INTO exercises VALUES (1, 1, '2026-03-02T08:00:00.000Z', 3600, 2, 3, '+', '=', 4, 6, 1,"
-                 " 900, 1500, 4000, 0, 0, 1, 'arrow')",
-                 "PRAGMA user_version = 1" })
-            QVERIFY2(raw.exec(QString::fromUtf8(sql)), sql);
-    }
+    QVERIFY(writeFirstSchema(path));
     Journal journal(path);
     QVERIFY(journal.open());
     QCOMPARE(scalar(journal.database(), "PRAGMA user_version"), Journal::SchemaVersion);
@@ -227,6 +239,37 @@ void TestJournal::aJournalOfTheFirstSchemaKeepsItsRows()
     QCOMPARE(scalar(journal.database(),
                     "SELECT count(*) FROM sqlite_master WHERE name = 'exercises_by_child_fact_recent'"),
              1);
+}
+
+void TestJournal::aJournalUpgradedByAnotherProgramMeanwhileIsUsed()
+{
+    // Another program (or this one's writer) brings an old journal up to
+    // date while this one opens it: this one waits, and finds it done.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    QVERIFY(writeFirstSchema(path));
+    std::promise<void> locked;
+    std::thread other([&path, &locked] {
+        RawFile raw(path);
+        raw.exec("BEGIN IMMEDIATE");
+        raw.exec("ALTER TABLE children ADD COLUMN picture INTEGER");
+        raw.exec("DROP INDEX exercises_by_child_fact");
+        raw.exec("CREATE INDEX exercises_by_child_fact_recent ON exercises (child_id, first_addend, second_addend, id)");
+        raw.exec("PRAGMA user_version = 2");
+        locked.set_value();
+        // Long enough that this program's open falls inside it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        raw.exec("COMMIT");
+    });
+    locked.get_future().wait();
+    Journal journal(path);
+    const bool opened = journal.open();
+    other.join();
+    QVERIFY2(opened, qPrintable(journal.takeProblems().join('\n')));
+    QVERIFY(journal.setAsidePath().isEmpty());
+    QCOMPARE(scalar(journal.database(), "PRAGMA user_version"), Journal::SchemaVersion);
+    QVERIFY(journal.write({ numberedExercise(3) }));
+    QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises"), 2);
 }
 
 void TestJournal::childrenAreAddedRenamedAndRemovedWithTheirExercises()

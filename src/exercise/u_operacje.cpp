@@ -475,11 +475,12 @@ void TFOperacje::showResults()
         return;
     if (!results->isVisible()) {
         // As large as it was made, or as the free part of the screen
-        // allows; all of it in that part, beside this window.
+        // allows; all of it in that part, over this window but below its
+        // menu, which stays within reach beside it.
         const QRect area = m_platform.screen.availableArea(this);
-        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
         results->resize(results->size().boundedTo(area.size().shrunkBy(frame)));
-        placeCompanion(results, QPoint(24, 24), results->height());
+        placeCompanion(results, QPoint(24, frame.top() + m_ui->MainMenu1->height() + 16), results->height());
     }
     results->show();
     results->raise();

@@ -18,8 +18,10 @@
 # and sides and its OK button inside the area; Esc, Alt+F4 and both kinds of
 # close request leave it open; a close request for the main window leaves
 # both open; minimised, the settings window comes back; OK closes it; the
-# about window's frame lies inside the area; closing the main window through
-# the window manager ends the program with exit code 0.
+# about window's frame lies inside the area; "Wyniki" opens the results
+# window, its frame inside the area, with the logo, and the main window's
+# menu still answers beside it; closing the main window through the window
+# manager ends the program with exit code 0.
 # Leaves DESKTOP-main.png and DESKTOP-settings.png in the working directory.
 set -euo pipefail
 
@@ -32,6 +34,7 @@ desktop=$4
 readonly MAIN_TITLE=WelmoraPlus
 readonly SETTINGS_TITLE='  Welmora - ustawienia programu'
 readonly ABOUT_TITLE='  O programie...'
+readonly RESULTS_TITLE=Wyniki
 readonly DOCK_HEIGHT=30
 readonly TOLERANCE=2
 # The settings window's OK button in its client area: left, distance of its
@@ -196,6 +199,25 @@ settles about_placed 5000 || fail "about frame ${bw}x${bh} at ($bx, $by) is not 
 echo "about frame ${bw}x${bh} at ($bx, $by)"
 click_in "$about" 332 332 # OK
 window_gone "$about" 3000 || fail "OK did not close the about window"
+
+# --- the results window ----------------------------------------------------------
+# Not modal: it stands beside the main window, which still takes a click.
+click_in "$main" 110 9 # "Wyniki", right of "Ustawienia"
+results=$(find_window "$RESULTS_TITLE" 5000) || fail "a click on 'Wyniki' did not open the results window"
+results_placed() {
+    [[ -n $(cardinals "$results" _NET_FRAME_EXTENTS) ]] || return 1
+    read -r rx ry rw rh < <(frame_of "$results")
+    inside "$rx" "$ry" "$rw" "$rh" 1
+}
+settles results_placed 5000 || fail "results frame ${rw}x${rh} at ($rx, $ry) is not inside the work area"
+echo "results frame ${rw}x${rh} at ($rx, $ry)"
+has_icon "$results" || fail "the results window has no icon (_NET_WM_ICON)"
+import -window root "$PWD/$desktop-results.png" 2>/dev/null || true
+about=$(open_about_window "$main" "$ABOUT_TITLE") || fail "'o programie' did not open beside the results window"
+click_in "$about" 332 332 # OK
+window_gone "$about" 3000 || fail "OK did not close the about window"
+"$xclose" --wm "$results" || fail "could not send _NET_CLOSE_WINDOW for the results window"
+window_gone "$results" 3000 || fail "the window manager's close request did not close the results window"
 
 # --- the end -----------------------------------------------------------------------
 "$xclose" --wm "$main" || fail "could not ask the window manager to close the main window"

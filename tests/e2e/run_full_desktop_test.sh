@@ -19,8 +19,10 @@
 # panel; the desktop's close request for the main window while the settings
 # window is open leaves both open; the desktop's minimise of the settings
 # window leaves a way back (it comes back by itself, or at the latest when
-# the main window is clicked); OK closes it; the desktop's close request for
-# the main window then ends the program with exit code 0.
+# the main window is clicked); OK closes it; "Wyniki" opens the results
+# window wholly inside the work area, and the desktop closes it; the
+# desktop's close request for the main window then ends the program with
+# exit code 0.
 # Leaves DESKTOP-main.png and DESKTOP-settings.png in the working directory.
 set -euo pipefail
 
@@ -30,6 +32,7 @@ desktop=$2
 
 readonly MAIN_TITLE=WelmoraPlus
 readonly SETTINGS_TITLE='  Welmora - ustawienia programu'
+readonly RESULTS_TITLE=Wyniki
 # The main window's client area at 1366x768, menu bar included.
 readonly MAIN_SIZE=(1155 699)
 # The settings window's OK button: left, distance of its top from the
@@ -222,6 +225,18 @@ fi
 settings_gone() { ! desktop_window "$SETTINGS_TITLE" >/dev/null; }
 click_until settings_gone $((ok_x + OK_BUTTON[2] / 2)) $((ok_y + OK_BUTTON[3] / 2)) \
     || fail "OK did not close the settings window"
+
+# --- the results window ----------------------------------------------------------
+results_seen() { read -r rx ry rw rh _ < <(desktop_window "$RESULTS_TITLE"); }
+# "Wyniki", right of "Ustawienia".
+click_until results_seen $((cx + 110)) $((cy + 9)) || fail "a click on 'Wyniki' did not open the results window"
+results_placed() { results_seen && inside "$rx" "$ry" "$rw" "$rh"; }
+settles results_placed 5000 || fail "results frame ${rw}x${rh} at ($rx, $ry) is not inside the work area"
+echo "results frame ${rw}x${rh} at ($rx, $ry)"
+import -window root "$PWD/$desktop-results.png" 2>/dev/null || true
+results_gone() { ! desktop_window "$RESULTS_TITLE" >/dev/null; }
+desktop_close "$RESULTS_TITLE" || fail "could not ask the desktop to close the results window"
+settles results_gone 3000 || fail "the desktop's close request did not close the results window"
 
 # --- the end -----------------------------------------------------------------------
 desktop_close "$MAIN_TITLE" || fail "could not ask the desktop to close the main window"

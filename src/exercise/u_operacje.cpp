@@ -445,6 +445,10 @@ void TFOperacje::keepAboutInItsPlace()
         m_ui->MenuItem2->setText(spacer);
         return bar->actionGeometry(m_ui->MenuItem3).x();
     };
+    // A first guess from the blank's width spares most of the layouts.
+    const int blank = std::max(1, bar->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    spacer.chop(std::clamp((bar->actionGeometry(m_ui->MenuItem3).x() - designed) / blank, 0,
+                           static_cast<int>(spacer.size()) - 1));
     while (spacer.size() > 1 && aboutAt() > designed)
         spacer.chop(1);
     const QChar hair(0x200A);

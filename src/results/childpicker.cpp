@@ -35,6 +35,12 @@ ChildPicker::ChildPicker(const QList<Journal::Child> &children, QWidget *parent)
     m_pictureSize = std::clamp(std::min((room.width() - 80) / perRow - 48, (room.height() - 160) / std::max(rows, 1) - 80),
                                48, 160);
 
+    // The child the keyboard stands on is plain to see from a step away.
+    m_ui->children->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 2px solid palette(mid); border-radius: 10px; padding: 8px;"
+        " background: palette(button); }"
+        "QToolButton:hover { background: palette(light); }"
+        "QToolButton:focus { border: 5px solid palette(highlight); padding: 5px; }"));
     QFont nameFont = font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
     auto *keys = new ButtonGrid(m_ui->childGrid);

@@ -34,12 +34,16 @@ std::vector<Request> parseRequests(const QString &text)
     std::vector<Request> requests;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (f.size() != 4 || (f[0] != QLatin1String("reference") && f[0] != QLatin1String("program")))
+        if (f.size() < 4 || f.size() > 5
+            || (f[0] != QLatin1String("reference") && f[0] != QLatin1String("program")))
             continue;
         bool number = false;
         const qint64 wallMs = f[2].toLongLong(&number);
-        if (number)
-            requests.push_back({ f[0] == QLatin1String("reference"), f[1], wallMs, f[3] });
+        // A fifth field: the request's own allowance in milliseconds.
+        bool allowance = true;
+        const double maxDelayMs = f.size() == 5 ? f[4].toDouble(&allowance) : 0;
+        if (number && allowance && maxDelayMs >= 0)
+            requests.push_back({ f[0] == QLatin1String("reference"), f[1], wallMs, f[3], maxDelayMs });
     }
     return requests;
 }
@@ -231,7 +235,7 @@ Result check(const Samples &samples, qint64 startMs, std::vector<Request> reques
         const bool whole = std::abs(length - want) <= std::max(0.1 * want, 15.0);
         // Within the allowance either way: a reward that comes too soon is
         // as wrong as one that comes late.
-        const bool onTime = std::abs(delay) <= maxDelayMs;
+        const bool onTime = std::abs(delay) <= (r.maxDelayMs > 0 ? r.maxDelayMs : maxDelayMs);
         result.lines << QStringLiteral("%1 %2 #%3: delay %4 ms, heard %5 ms of %6")
                             .arg(whole && onTime ? QStringLiteral("ok  ") : QStringLiteral("FAIL"))
                             .arg(r.kind, -18)

@@ -36,6 +36,8 @@ struct Request
     QString kind;
     qint64 wallMs = 0;
     QString file;
+    // Its own allowance, where a line gives one; 0: the run's.
+    double maxDelayMs = 0;
 };
 
 // Interleaved 16-bit samples.

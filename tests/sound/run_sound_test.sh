@@ -69,14 +69,17 @@ while read -r _ kind ms; do
     echo "program $kind $ms ${file_of[$kind]}" >>"$events"
 done < <(grep '^request ' "$pulse_dir/probe.out")
 # A reward asked for in a program's first moments, before the sound module
-# was loaded: the module loads on the spot, and the reward is heard once,
-# whole and on time like the others.
+# was loaded: the module loads on the spot, and the reward is heard once and
+# whole, within 200 ms: loading the module and meeting the server is in
+# that time (it came at 101 to 118 ms in one run of three here), which the
+# program spares every sound of play by loading the module 100 ms after its
+# window is painted.
 sleep 1
 timeout 20 "$probe" clip dobrzebrawo 300 2500 >"$pulse_dir/first.out" 2>"$pulse_dir/first.err" \
     || fail "the probe of an early reward ended with $?: $(cat "$pulse_dir/first.err")"
 [[ -s $pulse_dir/first.err ]] && fail "the probe of an early reward wrote to stderr: $(cat "$pulse_dir/first.err")"
 read -r _ _ ms < <(grep '^request ' "$pulse_dir/first.out")
-echo "program dobrzebrawo $ms ${file_of[dobrzebrawo]}" >>"$events"
+echo "program dobrzebrawo $ms ${file_of[dobrzebrawo]} 200" >>"$events"
 sleep 0.5
 # The references once more: with those at the start they give the
 # recording's clock (a server that misses cycles records less time than

@@ -127,6 +127,7 @@ private slots:
     void judgesOnTheReferencesClock();
     void aRunWithReferencesAtTheStartAloneKeepsTheRecordingsClock();
     void eventLinesOfAnotherShapeAreLeftOut();
+    void aRequestMayCarryItsOwnAllowance();
 };
 
 void TestSoundCheck::judgesOnTheReferencesClock_data()
@@ -193,13 +194,35 @@ void TestSoundCheck::eventLinesOfAnotherShapeAreLeftOut()
         "program fanfare soon /b.oga\n"
         "request beep 3000\n"
         "noise\n"
-        "program beep 4000 /a.oga extra\n"));
-    QCOMPARE(requests.size(), size_t(2));
+        "program beep 4000 /a.oga extra\n"
+        "program beep 5000 /a.oga 250\n"));
+    QCOMPARE(requests.size(), size_t(3));
     QVERIFY(requests[0].reference);
     QCOMPARE(requests[0].kind, QStringLiteral("beep"));
     QCOMPARE(requests[0].wallMs, 1000);
     QVERIFY(!requests[1].reference);
     QCOMPARE(requests[1].file, QStringLiteral("/b.oga"));
+    QCOMPARE(requests[1].maxDelayMs, 0.0);
+    QCOMPARE(requests[2].maxDelayMs, 250.0);
+}
+
+// A sound that may come later than the others (one that loads the sound
+// module on the spot) is judged by its own allowance, and only that one.
+void TestSoundCheck::aRequestMayCarryItsOwnAllowance()
+{
+    Run late(1.0, Fault::Late, 0);
+    QVERIFY(!late.check().ok);
+    // The second clip the program asked for is the late one (175 ms).
+    int clips = 0;
+    for (Request &r : late.requests) {
+        if (!r.reference && r.kind == Clip.kind && ++clips == 2)
+            r.maxDelayMs = 200;
+    }
+    const Result result = late.check();
+    QVERIFY2(result.ok, qPrintable(result.lines.join(QLatin1Char('\n'))));
+    for (Request &r : late.requests)
+        r.maxDelayMs = r.maxDelayMs > 0 ? 120 : 0;
+    QVERIFY(!late.check().ok);
 }
 
 QTEST_APPLESS_MAIN(TestSoundCheck)

@@ -6,6 +6,8 @@
 // LibreOffice Calc as a Polish user's would; text that would run as a
 // formula made plain; a failed export that leaves the old file as it was;
 // the name offered in the save dialog.
+#include "exerciserecords.h"
+
 #include "model/exercise.h"
 #include "storage/csvexport.h"
 #include "storage/journal.h"
@@ -36,14 +38,9 @@ using Rows = QList<QStringList>;
 
 ExerciseRecord record(const QDateTime &started, int first, int second, bool typing)
 {
-    ExerciseRecord r;
-    r.started = started;
-    r.firstAddend = first;
-    r.secondAddend = second;
+    ExerciseRecord r = exerciseOf(first, second, started);
     r.plusWord = QStringLiteral("dodać");
-    r.equalsWord = QStringLiteral("=");
     r.blockCount = 6;
-    r.largestNumber = 6;
     r.typing = typing;
     return r;
 }

@@ -4,6 +4,8 @@
 // What the results window reads from the journal: each fact judged by its
 // latest tries, the days of the last weeks by the clock where the child
 // played, and the totals.
+#include "exerciserecords.h"
+
 #include "model/exercise.h"
 #include "storage/journal.h"
 #include "storage/results.h"
@@ -27,23 +29,14 @@ struct Try
 
 ExerciseRecord exercise(int first, int second, const Try &t, const QDateTime &started)
 {
-    ExerciseRecord r;
-    r.started = started;
-    r.firstAddend = first;
-    r.secondAddend = second;
-    r.plusWord = QStringLiteral("+");
-    r.equalsWord = QStringLiteral("=");
-    r.blockCount = 4;
-    r.largestNumber = 6;
-    r.typing = t.typing;
-    r.msToFirstBlock = 700;
-    r.msToJoin = 2000;
-    if (t.finished && t.typing)
-        r.msToRightSum = 2000 + t.thinkingMs;
-    for (int k = 0; k < t.wrongSums; ++k)
-        r.wrongSums << ExerciseRecord::WrongSum { first + second + 1 + k, 2000 + k };
-    r.finished = t.finished;
-    r.ending = t.finished ? ExerciseEvent::ByArrow : ExerciseEvent::BySettings;
+    ExerciseRecord r = typedExercise(first, second, started, t.wrongSums,
+                                     t.finished ? std::optional<int>(t.thinkingMs) : std::nullopt);
+    if (!t.typing) {
+        r.typing = false;
+        r.msToRightSum.reset();
+        r.finished = t.finished;
+        r.ending = ExerciseEvent::ByArrow;
+    }
     return r;
 }
 

@@ -5,6 +5,7 @@
 // journal the test plays, the chart's numbers and the totals, children
 // added, renamed and removed, the export, what it says of a journal in
 // trouble, the menu entry that opens it, and the picker at start.
+#include "exerciserecords.h"
 #include "programfixture.h"
 
 #include "results/childdialog.h"
@@ -41,24 +42,8 @@ const QDate Today(2026, 12, 18);
 // One exercise: how the sum went, on the given day (days before Today).
 ExerciseRecord played(int first, int second, int wrongSums, int thinkingMs, int daysAgo = 0, bool finished = true)
 {
-    ExerciseRecord r;
-    r.started = QDateTime(Today.addDays(-daysAgo), QTime(17, 0), QTimeZone(3600));
-    r.firstAddend = first;
-    r.secondAddend = second;
-    r.plusWord = QStringLiteral("+");
-    r.equalsWord = QStringLiteral("=");
-    r.blockCount = 4;
-    r.largestNumber = 6;
-    r.typing = true;
-    r.msToFirstBlock = 500;
-    r.msToJoin = 1500;
-    for (int k = 0; k < wrongSums; ++k)
-        r.wrongSums << ExerciseRecord::WrongSum { first + second + 1, 1800 };
-    r.finished = finished;
-    if (finished)
-        r.msToRightSum = 1500 + thinkingMs;
-    r.ending = finished ? ExerciseEvent::ByArrow : ExerciseEvent::BySettings;
-    return r;
+    return typedExercise(first, second, QDateTime(Today.addDays(-daysAgo), QTime(17, 0), QTimeZone(3600)), wrongSums,
+                         finished ? std::optional<int>(thinkingMs) : std::nullopt);
 }
 
 // A results window on a journal of the test's own, answering its questions

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTableView>
 
 #include <algorithm>
@@ -72,14 +73,15 @@ int main(int argc, char *argv[])
     }
     const int runs = args.size() >= 4 && args.at(2) == QLatin1String("-n") ? args.at(3).toInt() : 9;
     const QString path = args.at(1);
-    {
-        // Brought to this program's schema before anything is timed.
-        Journal journal(path);
-        if (!journal.open() || journal.children().size() < 2) {
-            std::fprintf(stderr, "%s: no journal of several children (run bench_journal first)\n", qPrintable(path));
-            return 1;
-        }
+    // Brought to this program's schema before anything is timed; and open,
+    // with a log beside it, as the writer has it once a child has played.
+    Journal writer(path);
+    if (!writer.open() || writer.children().size() < 2) {
+        std::fprintf(stderr, "%s: no journal of several children (run bench_journal first)\n", qPrintable(path));
+        return 1;
     }
+    QSqlQuery played(writer.database());
+    played.exec(QStringLiteral("UPDATE children SET picture = picture WHERE id = 1"));
 
     std::vector<double> opening;
     std::vector<double> switching;

@@ -112,6 +112,7 @@ private slots:
     void aNewJournalStartsAtTheLatestSchema();
     void aJournalOfTheFirstSchemaKeepsItsRows();
     void aJournalUpgradedByAnotherProgramMeanwhileIsUsed();
+    void aSecondConnectionOfThisProgramFindsTheJournalAsItIs();
     void childrenAreAddedRenamedAndRemovedWithTheirExercises();
     void aChildThatPlayedUnnamedKeepsItsExercisesWhenAnotherIsAdded();
     void twoChildrenOrMoreMakeTheStartAsk();
@@ -270,6 +271,27 @@ void TestJournal::aJournalUpgradedByAnotherProgramMeanwhileIsUsed()
     QCOMPARE(scalar(journal.database(), "PRAGMA user_version"), Journal::SchemaVersion);
     QVERIFY(journal.write({ numberedExercise(3) }));
     QCOMPARE(scalar(journal.database(), "SELECT count(*) FROM exercises"), 2);
+}
+
+void TestJournal::aSecondConnectionOfThisProgramFindsTheJournalAsItIs()
+{
+    // The writer has written more than the file holds yet: the new pages
+    // stand in the log. The results window opens the journal meanwhile: it
+    // is neither taken for cut short nor read through, and shows them.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    Journal writer(path);
+    QVERIFY(writer.open());
+    QList<ExerciseRecord> many;
+    for (int n = 1; n <= 300; ++n)
+        many << numberedExercise(n);
+    QVERIFY(writer.write(many));
+    QVERIFY(QFileInfo(path + "-wal").size() > QFileInfo(path).size());
+    Journal reader(path);
+    QVERIFY(reader.open());
+    QVERIFY2(reader.setAsidePath().isEmpty(), qPrintable(reader.takeProblems().join('\n')));
+    QCOMPARE(scalar(reader.database(), "SELECT count(*) FROM exercises"), 300);
+    QVERIFY(QFileInfo::exists(path));
 }
 
 void TestJournal::childrenAreAddedRenamedAndRemovedWithTheirExercises()

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -106,6 +108,30 @@ QString endingName(ExerciseEvent::Ending how)
     return QString();
 }
 
+// The journals this program has open, found usable, and how many times. A
+// log beside one of them is then another connection's of this program (the
+// writer's, the results window's), not what a run that did not end left
+// behind; and its pages may stand in that log rather than in the file.
+QMutex openLock;
+QHash<QString, int> openHere;
+
+bool isOpenHere(const QString &path)
+{
+    QMutexLocker lock(&openLock);
+    return openHere.value(QFileInfo(path).absoluteFilePath()) > 0;
+}
+
+void countOpen(const QString &path, int change)
+{
+    QMutexLocker lock(&openLock);
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const int now = openHere.value(key) + change;
+    if (now > 0)
+        openHere.insert(key, now);
+    else
+        openHere.remove(key);
+}
+
 QVariant optionalMs(const std::optional<int> &ms)
 {
     return ms ? QVariant(*ms) : QVariant(QMetaType(QMetaType::Int));
@@ -143,6 +169,10 @@ bool Journal::isOpen() const
 
 void Journal::close()
 {
+    if (m_counted) {
+        countOpen(m_path, -1);
+        m_counted = false;
+    }
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -181,9 +211,11 @@ Journal::Use Journal::openConnection()
         return Use::Failed;
     }
 
+    // This program has it open already, and looked at it then.
+    const bool seen = isOpenHere(m_path);
     // A log left beside the journal: the last program to write it did not
     // close it (it was killed, or the computer lost power).
-    const bool endedUncleanly = QFileInfo(m_path + QStringLiteral("-wal")).size() > 0;
+    const bool endedUncleanly = !seen && QFileInfo(m_path + QStringLiteral("-wal")).size() > 0;
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
@@ -217,7 +249,7 @@ Journal::Use Journal::openConnection()
 
     // With no log beside it, before anything is written, the file must hold
     // every page its header counts.
-    if (!endedUncleanly && cutShort(info))
+    if (!seen && !endedUncleanly && cutShort(info))
         return Use::Damaged;
 
     // SQLite's own: a log beside the file that a killed program cannot
@@ -244,8 +276,11 @@ Journal::Use Journal::openConnection()
     // clean end, reading a year of play at every start would cost more
     // than it finds: a file cut short shows in its size, and damage
     // elsewhere when a write reaches it.
-    if (!endedUncleanly)
+    if (!endedUncleanly) {
+        countOpen(m_path, 1);
+        m_counted = true;
         return Use::Usable;
+    }
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()
         || query.value(0).toString() != QLatin1String("ok")) {
         const QString why = query.lastError().isValid() ? described(query.lastError()) : query.value(0).toString();
@@ -256,6 +291,8 @@ Journal::Use Journal::openConnection()
         problem(QStringLiteral("journal %1: cannot be read (%2)").arg(m_path, why));
         return Use::Failed;
     }
+    countOpen(m_path, 1);
+    m_counted = true;
     return Use::Usable;
 }
 

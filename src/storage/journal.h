@@ -113,5 +113,7 @@ private:
     QString m_connection;
     QString m_setAside;
     QStringList m_problems;
+    // Counted among the journals this program has open.
+    bool m_counted = false;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
 };

@@ -287,6 +287,9 @@ void TestResultsWindow::theChartAndTotalsCountTheLastThirtyDays()
     QCOMPARE(f.window().ui().rightTotal->text(), QStringLiteral("4 z 6 prób (67%)"));
     // 1000, 3000, 2000, 5000, 1000 ms.
     QCOMPARE(f.window().ui().medianTotal->text(), QStringLiteral("2,0 s"));
+    // A screen reader hears each total with its label.
+    QCOMPARE(f.window().ui().rightTotal->accessibleName(),
+             QStringLiteral("Dobrze za pierwszym razem: 4 z 6 prób (67%)"));
     QVERIFY(chart->accessibleDescription().contains(QStringLiteral("18 grudnia: ćwiczeń 4, dobrze za pierwszym razem 3 z 4")));
     // Something is drawn where the bars are.
     const QImage image = chart->grab().toImage();
@@ -490,6 +493,12 @@ void TestResultsWindow::theMenuOpensItAndAboutKeepsItsPlace()
     // A second time: the same window.
     p.ui().MenuItemWyniki->trigger();
     QCOMPARE(p.operacje.resultsWindow(), results);
+    // Closed, it gives the exercise the keyboard again. (Escape closes it:
+    // the end-to-end test presses it.)
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    results->ui().closeButton->click();
+    QTRY_VERIFY(!results->isVisible());
+    QTRY_VERIFY(p.operacje.isActiveWindow());
 }
 
 void TestResultsWindow::thePickerIsChosenByKeys()

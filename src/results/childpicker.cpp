@@ -36,7 +36,7 @@ ChildPicker::ChildPicker(const QList<Journal::Child> &children, QWidget *parent)
                                48, 160);
 
     // The child the keyboard stands on is plain to see from a step away.
-    m_ui->children->setStyleSheet(QStringLiteral(
+    setStyleSheet(QStringLiteral(
         "QToolButton { border: 2px solid palette(mid); border-radius: 10px; padding: 8px;"
         " background: palette(button); }"
         "QToolButton:hover { background: palette(light); }"
@@ -46,7 +46,7 @@ ChildPicker::ChildPicker(const QList<Journal::Child> &children, QWidget *parent)
     auto *keys = new ButtonGrid(m_ui->childGrid);
     for (int k = 0; k < count; ++k) {
         const Journal::Child &child = children.at(k);
-        auto *button = new QToolButton(m_ui->children);
+        auto *button = new QToolButton(this);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFont(nameFont);
         button->setText(shownName(child));
@@ -65,9 +65,19 @@ ChildPicker::ChildPicker(const QList<Journal::Child> &children, QWidget *parent)
         });
         m_buttons << button;
     }
+    // The frame of the child the keyboard stands on shows from the start,
+    // not only once a key was pressed: Return chooses that child.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!m_buttons.isEmpty())
-        m_buttons.first()->setFocus(Qt::OtherFocusReason);
+        m_buttons.first()->setFocus(Qt::TabFocusReason);
     adjustSize();
+}
+
+void ChildPicker::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_buttons.isEmpty())
+        m_buttons.first()->setFocus(Qt::TabFocusReason);
 }
 
 ChildPicker::~ChildPicker() = default;

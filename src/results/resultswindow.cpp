@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 
 namespace {
@@ -68,17 +69,24 @@ ResultsWindow::Asking dialogs()
 } // namespace
 
 ResultsWindow::ResultsWindow(const QString &journalPath, QWidget *parent)
-    : QDialog(parent)
+    : QWidget(parent)
     , m_ui(std::make_unique<Ui::ResultsWindow>())
     , m_grid(new FactGridModel(this))
     , m_journal(journalPath)
     , m_asking(dialogs())
 {
     m_ui->setupUi(this);
-    // A window of its own beside the exercise, with the usual buttons of one.
+    // A window of its own beside the exercise, with the usual buttons of
+    // one; Escape closes it, as it closes a dialog.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    setModal(false);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // "Dziecko:" is not the list's buddy: Orca would then say the label in
+    // place of the list's name, which on Linux is the child in it, and
+    // leave the child out. Its key goes to the list all the same.
+    auto *childKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), this);
+    connect(childKey, &QShortcut::activated, this, [this] { m_ui->childBox->setFocus(Qt::ShortcutFocusReason); });
 
     QTableView *table = m_ui->factGrid;
     table->setModel(m_grid);
@@ -94,6 +102,7 @@ ResultsWindow::ResultsWindow(const QString &journalPath, QWidget *parent)
     fillLegend();
 
     connect(m_ui->childBox, &QComboBox::currentIndexChanged, this, [this] {
+        nameChildList();
         if (!m_filling)
             showResults();
     });
@@ -128,7 +137,18 @@ void ResultsWindow::setWriter(JournalWriter *writer)
 void ResultsWindow::showEvent(QShowEvent *event)
 {
     refresh();
-    QDialog::showEvent(event);
+    QWidget::showEvent(event);
+}
+
+void ResultsWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The exercise has the keyboard again, also where no window manager
+    // hands it on.
+    if (QWidget *exercise = parentWidget()) {
+        exercise->raise();
+        exercise->activateWindow();
+    }
 }
 
 bool ResultsWindow::ensureOpen()
@@ -184,6 +204,7 @@ void ResultsWindow::fillChildren(int select)
     const int index = box->findData(select);
     box->setCurrentIndex(index >= 0 ? index : 0);
     m_filling = false;
+    nameChildList();
 
     const bool any = !m_children.isEmpty();
     box->setEnabled(any);
@@ -210,6 +231,9 @@ void ResultsWindow::showResults()
     }
     m_grid->setGrid(grid);
     fitGrid();
+    // The keyboard comes into the grid on its first cell, which is read.
+    if (grid.largest >= 0)
+        m_ui->factGrid->setCurrentIndex(m_grid->index(0, 0));
     const bool any = grid.largest >= 0;
     m_ui->factGrid->setVisible(any);
     m_ui->emptyGrid->setVisible(!any);
@@ -226,6 +250,16 @@ void ResultsWindow::fitGrid()
     const int frame = 2 * table->frameWidth();
     table->setFixedSize(table->verticalHeader()->width() + cells * CellSize + frame,
                         table->horizontalHeader()->sizeHint().height() + cells * CellSize + frame);
+}
+
+void ResultsWindow::nameChildList()
+{
+    // Where a list's name is its own (Windows, macOS; on Linux it is the
+    // entry chosen), the child whose results these are is said with it.
+    const QString label = m_ui->childLabel->text().remove(QLatin1Char('&'));
+    m_ui->childBox->setAccessibleName(m_ui->childBox->currentIndex() < 0
+                                          ? label
+                                          : QStringLiteral("%1 %2").arg(label, m_ui->childBox->currentText()));
 }
 
 QString ResultsWindow::childName(int child) const
@@ -275,9 +309,10 @@ void ResultsWindow::fillTotals()
                                         .arg(qRound(100.0 * summary.rightAtFirst / summary.tries)));
     m_ui->medianTotal->setText(summary.medianMs ? KnowledgeLook::seconds(*summary.medianMs) : QStringLiteral("—"));
     // Each total is read with its label.
-    m_ui->exercisesTotal->setAccessibleName(m_ui->exercisesLabel->text());
-    m_ui->rightTotal->setAccessibleName(m_ui->rightLabel->text());
-    m_ui->medianTotal->setAccessibleName(m_ui->medianLabel->text());
+    for (const auto &[value, label] : { std::pair { m_ui->exercisesTotal, m_ui->exercisesLabel },
+                                        std::pair { m_ui->rightTotal, m_ui->rightLabel },
+                                        std::pair { m_ui->medianTotal, m_ui->medianLabel } })
+        value->setAccessibleName(QStringLiteral("%1 %2").arg(label->text(), value->text()));
 }
 
 QString ResultsWindow::troubleText() const

@@ -6,7 +6,7 @@
 #include "storage/journal.h"
 
 #include <QDate>
-#include <QDialog>
+#include <QWidget>
 #include <QPointer>
 
 #include <functional>
@@ -27,7 +27,7 @@ class ResultsWindow;
 // the results for a spreadsheet and a way to remove them. Not modal: the
 // exercise window goes on beside it, and what is played appears here as
 // it is written.
-class ResultsWindow : public QDialog
+class ResultsWindow : public QWidget
 {
     Q_OBJECT
 
@@ -78,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     bool ensureOpen();
@@ -88,6 +89,7 @@ private:
     void fillTotals();
     void updateTrouble();
     QString childName(int child) const;
+    void nameChildList();
 
     std::unique_ptr<Ui::ResultsWindow> m_ui;
     FactGridModel *m_grid;

@@ -3,6 +3,10 @@
 """The program's windows as a screen reader reads them, through AT-SPI.
 
 usage: a11y_tree.py check|dump|play PID
+       a11y_tree.py exercises PID COUNT [WRONG_IN]
+       a11y_tree.py results PID JOURNAL SCREENSHOT
+       a11y_tree.py picker PID NAME:PICTURE NAME:PICTURE
+       a11y_tree.py first-window PID
 
   dump   prints the main window's tree at the start of an exercise
   check  reads the main window at the start, after the first block was put
@@ -11,6 +15,8 @@ usage: a11y_tree.py check|dump|play PID
          about window; every reading is checked against the tables below.
   play   the main window's part of check alone: one exercise played through
          to the next one.
+
+The other modes are described where their code begins.
 
 The blocks are found and dragged by what the tree says of them: their names
 give their numbers and their extents say where to grab them.
@@ -23,6 +29,7 @@ import time
 
 import pyatspi
 
+from journal_facts import cell_says, journal_rows, judged
 from xinput import FakeInput, sleep_until, type_number, wall_ms
 
 MAIN_TITLE = "WelmoraPlus"
@@ -212,10 +219,10 @@ def check_main_start(main, count=4):
     arrows = named(main, "Dalej", "push button")
     check(len(arrows) == 1 and "sensitive" not in states(arrows[0]), "the arrow: a disabled button 'Dalej'")
     entries = [n.name for n in find_all(main, lambda n: n.getRoleName() == "menu item")]
-    check(entries == ["Ustawienia", "o programie"], "menu entries %r" % entries)
+    check(entries == ["Ustawienia", "Wyniki", "o programie"], "menu entries %r" % entries)
     # Nothing else: window, its client area, menu bar and entries, blocks
     # with dots and digits, the problem and the arrow.
-    expected = {"frame": 1, "filler": 1, "menu bar": 1, "menu item": 2, "panel": count,
+    expected = {"frame": 1, "filler": 1, "menu bar": 1, "menu item": 3, "panel": count,
                 "image": total, "label": 1 + count, "push button": 1}
     check(role_counts(main) == expected, "roles %r, expected %r" % (role_counts(main), expected))
     check_no_internals(main)
@@ -411,21 +418,23 @@ def wrong_sum_for(right):
     return right + 1 if right < 9 or right >= 10 and right + 1 < 100 else right - 1
 
 
-def play_exercise(main, fake, wrong_first=False):
+def play_exercise(main, fake, wrong_first=False, after_sum_ms=4700):
     """One exercise with the default options: the first addend's block into
     the area, the second against it, the sum typed (after a wrong one and
     Backspace to clear it, if asked), the arrow. Between the steps the
     program's sounds have time to end, so that each stands alone in a
-    recording."""
+    recording; a test that records nothing may take the arrow sooner after
+    the sum (`after_sum_ms`, no less than the praise's 866 ms and a margin).
+    Returns the fact played, (first, second), or None."""
     problem = wait_for("the problem text", lambda: [
         n for n in find_all(main, lambda n: n.getRoleName() == "label" and re.match(r"^\d \+ \d =$", n.name))])
     if not problem:
-        return False
+        return None
     a, b = map(int, re.findall(r"\d", problem[0].name))
     first = [n for n in blocks(main) if BLOCK.match(n.name).group(1) == str(a)]
     second = [n for n in blocks(main) if BLOCK.match(n.name).group(1) == str(b) and n not in first[:1]]
     if not check(first and second, "blocks %d and %d for %r" % (a, b, problem[0].name)):
-        return False
+        return None
     x, y, w, h = extents(first[0])
     mx, my, mw, mh = extents(main)
     dropped = timed_drag(first[0], mx + 40 - x, my + int(mh * 0.82) - y, fake)
@@ -433,7 +442,7 @@ def play_exercise(main, fake, wrong_first=False):
     placed = wait_for("the first block in the problem area",
                       lambda: named(main, "Klocek: %d, w polu działania" % a))
     if not placed:
-        return False
+        return None
     sleep_until(dropped + 1200)
 
     fx, fy, fw, fh = extents(placed[0])
@@ -441,7 +450,7 @@ def play_exercise(main, fake, wrong_first=False):
     snapped = timed_drag(second[0], fx + fw + 1 - sx, fy - sy, fake)
     print("snap", snapped, flush=True)
     if not wait_for("the merged block", lambda: named(main, "Klocek: %d + %d" % (a, b))):
-        return False
+        return None
     # The merged block's beep comes 500 ms after the snap: the sum well after it.
     sleep_until(snapped + 1500)
     if wrong_first:
@@ -457,16 +466,19 @@ def play_exercise(main, fake, wrong_first=False):
     arrow = named(main, "Dalej", "push button")
     if not (arrow and wait_for("the arrow enabled and focused",
                                lambda: {"sensitive", "focused"} <= states(arrow[0]))):
-        return False
+        return None
     # The reward (866 ms after the sum, about a second long) ends first;
     # then a quiet moment, announced, in which a sound test plays a
     # reference of its own.
-    sleep_until(typed + 3200)
-    print("quiet", int(time.time() * 1000), flush=True)
-    sleep_until(typed + 4700)
+    if after_sum_ms > 3200:
+        sleep_until(typed + 3200)
+        print("quiet", int(time.time() * 1000), flush=True)
+    sleep_until(typed + after_sum_ms)
     xdotool("key", "Return")
-    return bool(wait_for("a new exercise", lambda: not named(main, "Klocek: %d + %d" % (a, b))
-                         and len(blocks(main)) == 4 and not named(main, "Wynik")))
+    if not wait_for("a new exercise", lambda: not named(main, "Klocek: %d + %d" % (a, b))
+                    and len(blocks(main)) == 4 and not named(main, "Wynik")):
+        return None
+    return a, b
 
 
 def play_exercises(app, count, wrong_in=0):
@@ -480,6 +492,192 @@ def play_exercises(app, count, wrong_in=0):
     return 1 if failures else 0
 
 
+# --- the results window ------------------------------------------------------
+#
+# usage: a11y_tree.py results PID JOURNAL SCREENSHOT
+#   plays three exercises, the second with a wrong sum first; once the
+#   journal holds them, opens "Wyniki" with a click on its menu entry and
+#   reads the grid: the cells of the facts played say what the journal
+#   implies, every other cell that the fact has not been met. Escape closes
+#   the window; F10, Right and Return open it again; "Zamknij" closes it.
+#   SCREENSHOT: the screen with the window open, for a person to look at.
+
+RESULTS_TITLE = "Wyniki"
+
+
+def x_window_shown(title):
+    """Whether the X server shows a window of that title: what a user sees,
+    apart from what the tree says."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
+                           capture_output=True, text=True)
+    return bool(found.stdout.split())
+
+
+def check_grid(results, expected):
+    """The grid of facts as the tree reads it: as large as the largest
+    addend met, its headers, each cell of a fact played saying what
+    `expected` says and every other cell that the fact was not met."""
+    tables = find_all(results, lambda n: n.getRoleName() == "table")
+    if not check(len(tables) == 1, "one table in the results window, found %d" % len(tables)):
+        return
+    table = tables[0]
+    chosen = [n.name for n in find_all(results, lambda n: n.getRoleName() == "combo box")]
+    check(len(chosen) == 1 and table.name == "Dodawanie: co umie " + chosen[0],
+          "the grid is named %r, the child chosen is %r" % (table.name, chosen))
+    grid = table.queryTable()
+    size = max(max(fact) for fact in expected) + 1
+    if not check(grid.nRows == size and grid.nColumns == size,
+                 "the grid has %d x %d cells, expected %d x %d (0 to the largest addend met)"
+                 % (grid.nRows, grid.nColumns, size, size)):
+        return
+    for k in range(size):
+        row, column = grid.getRowHeader(k), grid.getColumnHeader(k)
+        check(row is not None and row.name == "pierwszy składnik %d" % k,
+              "row %d's header: %r" % (k, row and row.name))
+        check(column is not None and column.name == "drugi składnik %d" % k,
+              "column %d's header: %r" % (k, column and column.name))
+    not_met = []
+    for a in range(size):
+        for b in range(size):
+            cell = grid.getAccessibleAt(a, b)
+            if not check(cell is not None and cell.getRoleName() == "table cell", "no cell at (%d, %d)" % (a, b)):
+                continue
+            if (a, b) in expected:
+                print("  cell (%d, %d): %r" % (a, b, cell.name))
+            else:
+                not_met.append(cell.name)
+            wrong = cell_says(cell.name, (a, b), expected)
+            check(not wrong, wrong)
+    check(not_met, "no cell of a fact not played to read")
+    print("  %d cells of facts not played, such as %r" % (len(not_met), not_met[:1]))
+
+
+def results_check(app, journal, screenshot):
+    main = window(app, MAIN_TITLE)
+    fake = FakeInput()
+    played = []
+    for n in range(3):
+        print("exercise", n + 1, flush=True)
+        fact = play_exercise(main, fake, wrong_first=n == 1, after_sum_ms=1500)
+        if not check(fact, "exercise %d could not be played" % (n + 1)):
+            return
+        played.append(fact)
+    print("played:", played)
+
+    rows = journal_rows(journal, 3)
+    kept = [(r["first_addend"], r["second_addend"]) for r in rows]
+    if not check(kept == played, "the journal holds %r, played were %r" % (kept, played)):
+        return
+    check([r["wrong_sum_count"] for r in rows] == [0, 1, 0], "wrong sums in the journal: %r"
+          % [r["wrong_sum_count"] for r in rows])
+    expected = judged(rows)
+    for fact, judgement in sorted(expected.items()):
+        print("  %d + %d: %r" % (fact + (judgement,)))
+    # Unless a fact came twice, the one with the wrong sum is often wrong:
+    # its only try began with a wrong sum.
+    if played.count(played[1]) == 1:
+        check(expected[played[1]][:3] == ("często źle", 1, 0),
+              "the fact with the wrong sum judged %r" % (expected[played[1]],))
+
+    print("'Wyniki' clicked in the menu bar")
+    entries = named(main, RESULTS_TITLE, "menu item")
+    if not check(len(entries) == 1, "one menu entry 'Wyniki'"):
+        return
+    x, y, w, h = extents(entries[0])
+    xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
+    results = window(app, RESULTS_TITLE)
+    wait_for("the window 'Wyniki' on the screen", lambda: x_window_shown(RESULTS_TITLE))
+    check("showing" in states(main), "the exercise stays on the screen beside the results")
+    # Keys go to the new window at once: Escape below closes it.
+    wait_for("the keyboard in the results window, on the child's list", lambda: [
+        n for n in find_all(results, lambda n: n.getRoleName() == "combo box") if "focused" in states(n)])
+    check_grid(results, expected)
+    subprocess.run(["import", "-window", "root", screenshot], check=True)
+    print("screenshot:", screenshot)
+
+    print("Escape closes it")
+    xdotool("key", "Escape")
+    wait_for("the results window closed by Escape", lambda: "showing" not in states(results)
+             and not x_window_shown(RESULTS_TITLE))
+
+    print("F10, Right, Return open it again")
+    # The window manager gives the keyboard back to the exercise's window.
+    wait_for("the keyboard back in the exercise's window",
+             lambda: subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True,
+                                    text=True).stdout.strip() == MAIN_TITLE)
+    xdotool("key", "F10")
+    xdotool("key", "Right")
+    xdotool("key", "Return")
+    # Right from "Ustawienia" comes to "Wyniki": neither of the others opened.
+    results = window(app, RESULTS_TITLE)
+    wait_for("the window 'Wyniki' on the screen again", lambda: x_window_shown(RESULTS_TITLE))
+    others = [n.name.strip() for n in children(app) if n is not None and "showing" in states(n)
+              and n.name.strip() in (SETTINGS_TITLE, ABOUT_TITLE)]
+    check(not others, "the keys opened %r" % others)
+    check_grid(results, expected)
+
+    print("'Zamknij' closes it")
+    close = named(results, "Zamknij", "push button")
+    if check(len(close) == 1, "one button 'Zamknij'"):
+        x, y, w, h = extents(close[0])
+        xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
+        wait_for("the results window closed by 'Zamknij'", lambda: "showing" not in states(results)
+                 and not x_window_shown(RESULTS_TITLE))
+    check("showing" in states(main), "the exercise's window is still there")
+
+
+# --- who plays ---------------------------------------------------------------
+#
+# usage: a11y_tree.py picker PID FIRST SECOND
+#   the question who plays comes before the exercise: one button for each
+#   child, named by its name and described by its picture (FIRST and SECOND,
+#   "NAME:PICTURE"); Escape changes nothing, Right moves to the second child
+#   and Return chooses it; then the exercise's window comes, and one exercise
+#   is played. Prints "played A B".
+# usage: a11y_tree.py first-window PID
+#   with one child, the exercise's window comes first, and nobody is asked.
+
+PICKER_TITLE = "Kto ćwiczy?"
+
+
+def picker_check(app, first, second):
+    picker = window(app, PICKER_TITLE)
+    check(not x_window_shown(MAIN_TITLE)
+          and not [n for n in children(app) if n is not None and n.name == MAIN_TITLE and "showing" in states(n)],
+          "the exercise's window shows while the question who plays is asked")
+    buttons = [n for n in find_all(picker, lambda n: n.getRoleName() == "push button")]
+    wanted = [(name, "obrazek: " + picture) for name, picture in (first, second)]
+    check([(b.name, b.description) for b in buttons] == wanted,
+          "the buttons read %r, expected %r" % ([(b.name, b.description) for b in buttons], wanted))
+    if len(buttons) != 2:
+        return None
+    wait_for("the keyboard on the first child", lambda: "focused" in states(buttons[0]))
+    # Escape first: it must not end the question, so the Right after it
+    # still moves within it.
+    xdotool("key", "Escape")
+    xdotool("key", "Right")
+    wait_for("the keyboard on the second child after Right",
+             lambda: "focused" in states(buttons[1]) and "focused" not in states(buttons[0]))
+    check("showing" in states(picker), "the question is gone after Escape and Right")
+    xdotool("key", "Return")
+    wait_for("the question gone after Return", lambda: not x_window_shown(PICKER_TITLE))
+    main = window(app, MAIN_TITLE)
+    fact = play_exercise(main, FakeInput(), after_sum_ms=1500)
+    if check(fact, "the exercise could not be played"):
+        print("played %d %d" % fact, flush=True)
+    return fact
+
+
+def first_window_check(app):
+    window(app, MAIN_TITLE, timeout=20)
+    check(not [n for n in children(app) if n is not None and n.name == PICKER_TITLE],
+          "the question who plays is in the tree with one child")
+    asked = subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(PICKER_TITLE)],
+                           capture_output=True, text=True).stdout.split()
+    check(not asked, "a window %r was made with one child" % PICKER_TITLE)
+    check(named(window(app, MAIN_TITLE), "Dalej", "push button"), "the exercise is laid out")
+
+
 def main():
     mode, pid = sys.argv[1], int(sys.argv[2])
     app = application(pid)
@@ -487,6 +685,15 @@ def main():
         # usage: a11y_tree.py exercises PID COUNT [WRONG_IN]: exercise
         # number WRONG_IN gets a wrong sum before the right one.
         return play_exercises(app, int(sys.argv[3]), int(sys.argv[4]) if len(sys.argv) > 4 else 0)
+    if mode == "results":
+        results_check(app, sys.argv[3], sys.argv[4])
+        return 1 if failures else 0
+    if mode == "picker":
+        picker_check(app, *(tuple(child.split(":")) for child in sys.argv[3:5]))
+        return 1 if failures else 0
+    if mode == "first-window":
+        first_window_check(app)
+        return 1 if failures else 0
     if mode == "dump":
         main_window = window(app, MAIN_TITLE)
         time.sleep(0.5)

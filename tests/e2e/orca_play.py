@@ -5,6 +5,7 @@ does, and checks what Orca speaks: run by run_orca_test.sh, which starts
 Orca, the program and everything they need.
 
 usage: orca_play.py ORCA_DEBUG_LOG APP_PID
+       orca_play.py ORCA_DEBUG_LOG APP_PID results JOURNAL
 
 What the user hears is what Orca's debug log lists as SPEECH OUTPUT; the
 keys go in through XTest. The program hands every key to Orca (through the
@@ -25,12 +26,23 @@ what Orca was busy with.
      spoken.
   3. An exercise with Space and the arrow keys: the second block is lifted
      (spoken "podniesiony"), carried next to the first and put down.
-  4. The menu bar with F10, Left and Right; "Ustawienia" opened with
-     Return; the settings window's Tab order, each number spoken with its
-     buttons and again when "+" changes it, each group's name said once; OK.
+  4. The menu bar with F10, Right and Left over its three entries;
+     "Ustawienia" opened with Return; the settings window's Tab order, each
+     number spoken with its buttons and again when "+" changes it, each
+     group's name said once; OK.
 
 Leaves the transcript in e2e_orca_speech.txt and a screenshot of a
 focused block in e2e_orca_focus.png, in the working folder.
+
+With "results", the program was started on JOURNAL, a journal with one
+child and some days of play: the results window is opened with F10, Right
+and Return, Tab goes from the child's list to the grid of facts, and the
+arrow keys go to a cell of a fact tried (an often wrong one where there is
+one). Orca, as it comes, reads a whole row when Down brings a new one, and
+the column's header with the cell when Right brings a new column; its
+"where am I" (KP_Enter) says both headers with the cell. Every cell's words
+are compared with what the journal implies. The transcript is left in
+e2e_orca_results_speech.txt.
 """
 
 import datetime
@@ -40,6 +52,7 @@ import subprocess
 import sys
 import time
 
+from journal_facts import cell_says, child_names, journal_rows, judged
 from xinput import FakeInput
 
 # "12:00:00.000000 - SPEECH OUTPUT: 'the words'{'established': False}"
@@ -395,10 +408,18 @@ class Player:
         # Orca says no role for a menu item; its log shows the one it met.
         if "[menu item | Ustawienia]" not in self.orca.text:
             raise Failure("the menu bar's entry is not a menu item to Orca")
+        # Right walks the entries in their order, the blank spacer before
+        # "o programie" skipped; Left walks back.
         self.key("Right")
-        self.orca.wait_for(r"^o programie\.$", what="the second entry, after Right")
+        self.orca.wait_for(r"^Wyniki\.$", what="the second entry, after Right")
+        if "[menu item | Wyniki]" not in self.orca.text:
+            raise Failure("'Wyniki' is not a menu item to Orca")
+        self.key("Right")
+        self.orca.wait_for(r"^o programie\.$", what="the third entry, after Right again")
         self.key("Left")
-        self.orca.wait_for(r"^Ustawienia\.$", what="the first entry again, after Left")
+        self.orca.wait_for(r"^Wyniki\.$", what="the second entry again, after Left")
+        self.key("Left")
+        self.orca.wait_for(r"^Ustawienia\.$", what="the first entry again, after Left again")
         self.orca.settle()
         self.orca.mark()
         self.key("Return")
@@ -454,6 +475,87 @@ class Player:
         self.key("Return")
         self.heard_problem()
 
+    def results(self, journal):
+        rows = journal_rows(journal)
+        if not rows:
+            raise Failure("the journal %s holds no exercises" % journal)
+        expected = judged(rows)
+        size = max(max(fact) for fact in expected) + 1
+        children = child_names(journal)
+        if len(children) != 1:
+            raise Failure("the journal should hold one child, it holds %r" % children)
+        child = children[0]
+        # Away from the first row and column, so that Down and Right both
+        # bring a cell; the often wrong one, the one a parent looks for.
+        tried = sorted((fact for fact, judgement in expected.items()
+                        if min(fact) >= 1 and judgement[1] > 0),
+                       key=lambda fact: (expected[fact][0] != "często źle", fact))
+        if not tried:
+            raise Failure("no fact tried away from the first row and column: %r" % expected)
+        row, column = tried[0]
+        print("to the cell of %d + %d: %r" % (row, column, expected[(row, column)]))
+
+        self.orca.settle()
+        self.orca.mark()
+        self.key("F10")
+        self.orca.wait_for(r"^Ustawienia\.$", what="the menu bar's first entry")
+        self.key("Right")
+        self.orca.wait_for(r"^Wyniki\.$", what="'Wyniki', after Right")
+        self.orca.settle()
+        self.orca.mark()
+        self.key("Return")
+        self.orca.wait_for(r"^Wyniki\.$", what="the results window")
+        self.orca.wait_for(r"^%s combo box" % re.escape(child),
+                           what="the child's list with the child in it, focused as the window opens")
+
+        # Tab from the list: the buttons for the children ("Usuń dziecko…"
+        # is off with one child), then the grid, named for the child.
+        for control in ("Dodaj dziecko… push button.", "Zmień imię i obrazek… push button."):
+            said = self.listen_after("Tab", r"push button|table")
+            if said != [control]:
+                raise Failure("Tab from the child's list: expected %r, Orca said %r" % (control, said))
+        said = self.listen_after("Tab", r"^table with")
+        grid = ["Dodawanie: co umie %s." % child, "table with %d rows %d columns." % (size, size)]
+        if said[-2:] != grid:
+            raise Failure("Tab to the grid: expected %r at the end, Orca said %r" % (grid, said))
+
+        # Down: each new row read whole, cell by cell.
+        for r in range(1, row + 1):
+            said = self.listen_after("Down", r"^\d+ \+ \d+ = \d+: ")
+            problems = [cell_says(text, (r, c), expected) for c, text in enumerate(said)]
+            if len(said) != size or any(problems):
+                raise Failure("Down to row %d: Orca said %r; %s" % (r, said, "; ".join(p for p in problems if p)))
+        print("Down to row %d, as spoken: %r" % (row, said))
+        # Right: the new column's header, then the cell.
+        for c in range(1, column + 1):
+            said = self.listen_after("Right", r"column header")
+            header = re.escape("drugi składnik %d column header " % c)
+            wrong = cell_says(said[-1], (row, c), expected, prefix=header) if said else "nothing"
+            if len(said) != 1 or wrong:
+                raise Failure("Right to column %d: Orca said %r; %s" % (c, said, wrong))
+        print("Right to column %d, as spoken: %r" % (column, said))
+        # Where am I: the table, both headers, the cell and its place.
+        said = self.listen_after("KP_Enter", r"^column \d+ of \d+ row \d+ of \d+\.$")
+        place = ["drugi składnik %d." % column, "pierwszy składnik %d." % row, "table cell."]
+        where = "column %d of %d row %d of %d." % (column + 1, size, row + 1, size)
+        if len(said) < 5 or said[-5:-2] != place or said[-1] != where or cell_says(said[-2], (row, column), expected):
+            raise Failure("where am I on the cell of %d + %d: Orca said %r, expected %r, the cell and %r at the end"
+                          % (row, column, said, place, where))
+        print("where am I, as spoken: %r" % said)
+
+    def listen_after(self, key, pattern):
+        """Presses the key and returns what Orca said then, once it said
+        something matching `pattern` and went quiet, the key's echo aside."""
+        self.orca.settle(0.3)
+        self.orca.mark()
+        start = self.orca.seen
+        self.key(key)
+        self.orca.wait_for(pattern, what="something matching %r after %s" % (pattern, key),
+                           explain=self.where_focus_is)
+        self.orca.settle(0.5)
+        said = [line for _, line in self.orca.lines[start:]]
+        return [line for line in said if line.strip() not in ("tab", "return", "down", "right")]
+
     def tab_and_listen(self, keys="Tab"):
         """Presses Tab (or the keys given) and returns all that Orca said
         then, the key's own echo aside."""
@@ -473,6 +575,8 @@ class Player:
 
 def main():
     log, pid = sys.argv[1], int(sys.argv[2])
+    mode = sys.argv[3] if len(sys.argv) > 3 else "play"
+    name = "e2e_orca_results" if mode == "results" else "e2e_orca"
     orca = Orca(log)
     try:
         player = Player(orca, pid)
@@ -489,16 +593,21 @@ def main():
             player.fake.key("Shift_L")
             time.sleep(0.5)
         orca.settle()
+        if mode == "results":
+            player.results(sys.argv[4])
+            print("PASS [%s]: the grid of facts read cell by cell, with its headers, with the keyboard and Orca"
+                  % name)
+            return 0
         player.play_with_shortcut()
         player.play_by_carrying()
         player.settings()
         print("PASS [e2e_orca]: two exercises and the settings window, with the keyboard and Orca")
         return 0
     except Failure as failure:
-        print("FAIL [e2e_orca]: %s" % failure, file=sys.stderr)
+        print("FAIL [%s]: %s" % (name, failure), file=sys.stderr)
         return 1
     finally:
-        with open("e2e_orca_speech.txt", "w") as out:
+        with open("%s_speech.txt" % name, "w") as out:
             out.write("\n".join(orca.transcript()) + "\n")
 
 

@@ -7,8 +7,9 @@
 # program with Qt's accessibility switched on, and a pyatspi client that
 # reads the windows' trees and drives an exercise (a11y_tree.py).
 #
-# usage: run_a11y_test.sh WELMORA_BINARY check|dump|nosound
+# usage: run_a11y_test.sh WELMORA_BINARY check|dump|nosound|results
 #        run_a11y_test.sh WELMORA_BINARY journal XCLOSE
+#        run_a11y_test.sh WELMORA_BINARY picker XCLOSE JOURNALFILL
 #   check    the trees against the client's table; fails on any difference
 #   dump     prints the main window's tree at the start of an exercise
 #   nosound  a copy of the program without its sound module beside it plays
@@ -17,9 +18,21 @@
 #   journal  three exercises played with the mouse and the keys, the second
 #            with a wrong sum first, then the window closed: the journal
 #            holds exactly those three, with times that follow the play
+#   results  three exercises played, the second with a wrong sum first;
+#            "Wyniki" opened by a click on its menu entry: its grid reads
+#            each fact played as the journal judges it and every other as
+#            not met; Escape closes it, F10 Right Return opens it again,
+#            "Zamknij" closes it. Leaves a screenshot of it in
+#            e2e_results_window.png
+#   picker   a journal with one child starts with the exercise; one with
+#            two asks first who plays: the second child chosen with Right
+#            and Return plays an exercise, and the journal keeps it for
+#            that child
+# results and picker run under openbox: a window manager hands the
+# keyboard on as windows come and go, as on a desktop.
 set -euo pipefail
 
-[[ $# -ge 2 ]] || { echo "usage: $0 WELMORA_BINARY check|dump|nosound" >&2; exit 2; }
+[[ $# -ge 2 ]] || { echo "usage: $0 WELMORA_BINARY check|dump|nosound|results|journal|picker [HELPERS]" >&2; exit 2; }
 program=$1
 mode=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -30,6 +43,7 @@ workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-a11y.XXXXXX")
 # The journal of this run alone.
 export XDG_DATA_HOME=$workdir/data
 xvfb_pid=
+wm_pid=
 bus_pid=
 launcher_pid=
 app_pid=
@@ -48,6 +62,7 @@ cleanup() {
     stop_process "$app_pid"
     stop_tree "$launcher_pid"
     stop_process "$bus_pid"
+    stop_process "$wm_pid"
     stop_process "$xvfb_pid"
     rm -rf "$workdir"
     exit "$rc"
@@ -58,6 +73,10 @@ missing=$(missing_accessibility_tools) || fail "$missing is missing (make deps)"
 
 start_private_xvfb 1366x768 "$workdir" || { xvfb_pid=${XVFB_PID:-}; fail "no X server"; }
 xvfb_pid=$XVFB_PID
+if [[ $mode == results || $mode == picker ]]; then
+    start_window_manager openbox "$workdir" || { wm_pid=${WM_PID:-}; fail "openbox did not start"; }
+    wm_pid=$WM_PID
+fi
 
 # A session bus of our own; the accessibility bus is found through it.
 export XDG_RUNTIME_DIR=$workdir/run
@@ -82,6 +101,81 @@ if [[ $mode == journal ]]; then
     client_mode=exercises
     client_args=(3 2)
 fi
+if [[ $mode == results ]]; then
+    client_args=("$XDG_DATA_HOME/Welmora/journal.sqlite" "$PWD/e2e_results_window.png")
+fi
+
+if [[ $mode == picker ]]; then
+    xclose=${3:-}
+    journalfill=${4:-}
+    [[ -x $xclose ]] || fail "no xclose helper at '$xclose'"
+    [[ -x $journalfill ]] || fail "no journalfill helper at '$journalfill'"
+    journal=$XDG_DATA_HOME/Welmora/journal.sqlite
+    mark=$XDG_DATA_HOME/Welmora/ask-who-plays
+
+    # Closes the exercise's window as a window manager's close button does
+    # and waits for the program to end.
+    close_program() {
+        local window
+        window=$(xdotool search --onlyvisible --name '^WelmoraPlus$' | head -n 1)
+        [[ -n $window ]] || fail "no main window to close"
+        "$xclose" "$window" || fail "could not close the main window"
+        await_exit "$app_pid" 10000 || fail "the program still runs 10 s after its window was closed"
+        app_pid=
+        (( EXIT_CODE == 0 )) || fail "exit code $EXIT_CODE after closing the main window"
+    }
+
+    # One child, named: nobody to choose between.
+    mkdir -p "$XDG_DATA_HOME/Welmora"
+    "$journalfill" "$journal" 2 "Ola:3" >/dev/null || fail "journalfill failed for one child"
+    [[ ! -e $mark ]] || fail "journalfill left a mark to ask who plays for one child"
+    "$program" >"$program_log" 2>&1 &
+    app_pid=$!
+    /usr/bin/python3 "$here/a11y_tree.py" first-window "$app_pid" \
+        || fail "with one child the exercise did not come first"
+    close_program
+    echo "one child: the exercise came first, nobody was asked"
+
+    # Two children: a journal of their own.
+    rm -rf "$XDG_DATA_HOME/Welmora"
+    mkdir -p "$XDG_DATA_HOME/Welmora"
+    "$journalfill" "$journal" 2 "Ola:3" "Staś:6" >/dev/null || fail "journalfill failed for two children"
+    [[ -e $mark ]] || fail "journalfill left no mark to ask who plays for two children"
+    read -r before stas ola < <(/usr/bin/python3 - "$journal" <<'IDS'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+last = db.execute("SELECT coalesce(max(id), 0) FROM exercises").fetchone()[0]
+ids = dict(db.execute("SELECT name, id FROM children"))
+print(last, ids["Staś"], ids["Ola"])
+IDS
+) || fail "cannot read the journal made for two children"
+    "$program" >"$program_log" 2>&1 &
+    app_pid=$!
+    # Pictures 3 and 6 are the flower and the cat.
+    /usr/bin/python3 "$here/a11y_tree.py" picker "$app_pid" "Ola:kwiatek" "Staś:kot" | tee "$workdir/client.out" \
+        || fail "the accessibility client failed"
+    played=$(sed -n 's/^played \([0-9]*\) \([0-9]*\)$/\1 \2/p' "$workdir/client.out")
+    [[ -n $played ]] || fail "no exercise was played"
+    close_program
+    ! grep -q 'journal' "$program_log" || fail "the program had trouble with its journal"
+    /usr/bin/python3 - "$journal" "$before" "$stas" "$ola" $played <<'CHECK' \
+        || fail "the journal does not keep the exercise for the child chosen"
+import sqlite3, sys
+journal, before, stas, ola, a, b = sys.argv[1], *map(int, sys.argv[2:])
+db = sqlite3.connect(journal)
+rows = db.execute("SELECT id, child_id, first_addend, second_addend, finished FROM exercises WHERE id > ?"
+                  " ORDER BY id", (before,)).fetchall()
+print("new rows:", rows)
+assert len(rows) == 1, "%d new rows, not 1" % len(rows)
+row_id, child, x, y, finished = rows[0]
+assert (x, y, finished) == (a, b, 1), "the row %r is not the exercise %d + %d played" % (rows[0], a, b)
+assert child == stas, "the exercise is kept for child %d; Staś is %d, Ola %d" % (child, stas, ola)
+print("the exercise %d + %d is kept for Staś (child %d)" % (a, b, child))
+CHECK
+    echo "PASS [$name]"
+    exit 0
+fi
+
 "$program" >"$program_log" 2>&1 &
 app_pid=$!
 
@@ -125,6 +219,11 @@ right = rows[1][0] + rows[1][1]
 assert len(typed) == 1 and typed[0][0] != right, "wrong sums %r for %d" % (typed, right)
 print("three exercises, the second with the wrong sum %d before %d" % (typed[0][0], right))
 CHECK
+    echo "PASS [$name]"
+fi
+
+if [[ $mode == results ]]; then
+    [[ -s $PWD/e2e_results_window.png ]] || fail "no screenshot"
     echo "PASS [$name]"
 fi
 

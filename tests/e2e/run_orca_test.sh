@@ -11,15 +11,23 @@
 # that log: the exercises, the menu and the settings window.
 #
 # usage: run_orca_test.sh WELMORA_BINARY
+#        run_orca_test.sh WELMORA_BINARY results JOURNALFILL
 #   The transcript of what Orca spoke is left in e2e_orca_speech.txt, a
 #   screenshot of the focus mark on a block in e2e_orca_focus.png.
+#   results: the program starts on a journal of five days of one child's
+#   play, and the results window's grid is read with the keyboard; the
+#   transcript is left in e2e_orca_results_speech.txt.
 set -euo pipefail
 
-[[ $# -eq 1 ]] || { echo "usage: $0 WELMORA_BINARY" >&2; exit 2; }
+[[ $# -eq 1 || ( $# -eq 3 && $2 == results ) ]] \
+    || { echo "usage: $0 WELMORA_BINARY [results JOURNALFILL]" >&2; exit 2; }
 program=$1
+mode=${2:-play}
+journalfill=${3:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 name=e2e_orca
+[[ $mode == results ]] && name=e2e_orca_results
 program_log=$PWD/$name.log
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-orca.XXXXXX")
 xvfb_pid=
@@ -126,11 +134,20 @@ done
 echo "Orca is up after $(( $(now_ms) - started )) ms"
 sleep 2
 
+client_args=()
+if [[ $mode == results ]]; then
+    [[ -x $journalfill ]] || fail "no journalfill helper at '$journalfill'"
+    journal=$XDG_DATA_HOME/Welmora/journal.sqlite
+    mkdir -p "$XDG_DATA_HOME/Welmora"
+    "$journalfill" "$journal" 5 "Ola:3" >/dev/null || fail "journalfill failed"
+    client_args=(results "$journal")
+fi
+
 "$program" >"$program_log" 2>&1 &
 app_pid=$!
 
 # The system's python: a python of its own on PATH would not know pyatspi.
-/usr/bin/python3 "$here/orca_play.py" "$workdir/orca-debug.txt" "$app_pid" \
+/usr/bin/python3 "$here/orca_play.py" "$workdir/orca-debug.txt" "$app_pid" "${client_args[@]}" \
     || fail "the screen-reader session failed"
 alive "$app_pid" || fail "the program ended during the test"
 alive "$orca_pid" || fail "Orca ended during the test"

@@ -222,8 +222,9 @@ click_in() {
 # open_about_window MAIN TITLE
 #   Clicks "o programie" in the menu of the main window MAIN and prints the
 #   id of the about window titled TITLE. The entry stands right of the
-#   111-blank spacer, where the style puts it: the menu is tried from x =
-#   500 rightwards.
+#   blank spacer, where the style puts it ("Wyniki" took some of the
+#   blanks, not the entry's place): the menu is tried from x = 500
+#   rightwards.
 open_about_window() {
     local main=$1 title=$2 width x about
     read -r width _ < <(client_size "$main")

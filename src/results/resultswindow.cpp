@@ -84,7 +84,7 @@ ResultsWindow::ResultsWindow(const QString &journalPath, QWidget *parent)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     // "Dziecko:" is not the list's buddy: Orca would then say the label in
     // place of the list's name, which on Linux is the child in it, and
-    // leave the child out. Its key goes to the list all the same.
+    // leave the child out. Alt+D goes to the list all the same.
     auto *childKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), this);
     connect(childKey, &QShortcut::activated, this, [this] { m_ui->childBox->setFocus(Qt::ShortcutFocusReason); });
 
@@ -256,7 +256,7 @@ void ResultsWindow::nameChildList()
 {
     // Where a list's name is its own (Windows, macOS; on Linux it is the
     // entry chosen), the child whose results these are is said with it.
-    const QString label = m_ui->childLabel->text().remove(QLatin1Char('&'));
+    const QString label = m_ui->childLabel->text();
     m_ui->childBox->setAccessibleName(m_ui->childBox->currentIndex() < 0
                                           ? label
                                           : QStringLiteral("%1 %2").arg(label, m_ui->childBox->currentText()));

@@ -234,8 +234,14 @@ void TestResultsWindow::theGridIsATableWithHeadersForScreenReaders()
     const QList<QAccessibleInterface *> columns = cell->columnHeaderCells();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(columns.size(), 1);
-    QCOMPARE(rows.first()->text(QAccessible::Name), QStringLiteral("pierwszy składnik 1"));
-    QCOMPARE(columns.first()->text(QAccessible::Name), QStringLiteral("drugi składnik 2"));
+    const QString rowHeader = rows.first()->text(QAccessible::Name);
+    const QString columnHeader = columns.first()->text(QAccessible::Name);
+    // Qt makes a header cell anew for each asking and leaves it to the one
+    // who asked; only its cache may delete one.
+    for (QAccessibleInterface *header : rows + columns)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    QCOMPARE(rowHeader, QStringLiteral("pierwszy składnik 1"));
+    QCOMPARE(columnHeader, QStringLiteral("drugi składnik 2"));
     // The keyboard moves through it.
     QTableView *view = f.window().ui().factGrid;
     view->setFocus();

@@ -407,6 +407,18 @@ void TestResultsWindow::exportWritesTheChosenChildsRows()
     f.window().ui().exportButton->click();
     QCOMPARE(f.told.size(), 1);
     QVERIFY(f.told.first().startsWith(QStringLiteral("Nie udało się")));
+    // Never over the journal itself.
+    const QByteArray journal = [&] {
+        QFile file(f.path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    f.saveTo = f.path;
+    f.window().ui().exportButton->click();
+    QCOMPARE(f.told.size(), 2);
+    QVERIFY(f.told.last().startsWith(QStringLiteral("W tym pliku są zapisane wyniki")));
+    QFile same(f.path);
+    QVERIFY(same.open(QIODevice::ReadOnly));
+    QCOMPARE(same.readAll(), journal);
 }
 
 void TestResultsWindow::troubleWithTheJournalIsSaid()

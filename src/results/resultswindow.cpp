@@ -55,9 +55,12 @@ ResultsWindow::Asking dialogs()
     };
     asking.saveFile = [](QWidget *parent, const QString &suggested) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Eksportuj wyniki"),
-                                            QDir(folder).filePath(suggested),
-                                            QStringLiteral("Arkusz CSV (*.csv)"));
+        QFileDialog dialog(parent, QStringLiteral("Eksportuj wyniki"), QDir(folder).filePath(suggested),
+                           QStringLiteral("Arkusz CSV (*.csv)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without its ending still opens in a spreadsheet.
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     asking.childDialog = [](ChildDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
     asking.tell = [](QWidget *parent, const QString &text) {
@@ -452,6 +455,16 @@ void ResultsWindow::exportResults()
     const QString path = m_asking.saveFile(this, CsvExport::suggestedFileName(name, m_today()));
     if (path.isEmpty())
         return;
+    // The journal, or its log, written over by its own export would be lost.
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    if (QFileInfo(path).absoluteFilePath().startsWith(QFileInfo(m_journal.path()).absoluteFilePath(), names)) {
+        m_asking.tell(this, QStringLiteral("W tym pliku są zapisane wyniki; wyniki trzeba zapisać do innego pliku."));
+        return;
+    }
     // What was played up to now is in the file.
     if (m_writer)
         m_writer->flush();

@@ -10,10 +10,40 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QToolButton>
 
 #include <cmath>
+
+namespace {
+
+// A child's tile: the one the keyboard stands on has a thick frame in the
+// highlight colour, plain to see from a step away, in every style.
+class PickerButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = FrameWidth / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 8, 8);
+    }
+
+private:
+    static constexpr int FrameWidth = 5;
+};
+
+} // namespace
 
 ChildPicker::ChildPicker(const QList<Journal::Child> &children, QWidget *parent)
     : QDialog(parent)
@@ -35,18 +65,12 @@ ChildPicker::ChildPicker(const QList<Journal::Child> &children, QWidget *parent)
     m_pictureSize = std::clamp(std::min((room.width() - 80) / perRow - 48, (room.height() - 160) / std::max(rows, 1) - 80),
                                48, 160);
 
-    // The child the keyboard stands on is plain to see from a step away.
-    setStyleSheet(QStringLiteral(
-        "QToolButton { border: 2px solid palette(mid); border-radius: 10px; padding: 8px;"
-        " background: palette(button); }"
-        "QToolButton:hover { background: palette(light); }"
-        "QToolButton:focus { border: 5px solid palette(highlight); padding: 5px; }"));
     QFont nameFont = font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
     auto *keys = new ButtonGrid(m_ui->childGrid);
     for (int k = 0; k < count; ++k) {
         const Journal::Child &child = children.at(k);
-        auto *button = new QToolButton(this);
+        auto *button = new PickerButton(this);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFont(nameFont);
         button->setText(shownName(child));

@@ -442,11 +442,20 @@ void TestResultsWindow::troubleWithTheJournalIsSaid()
         QFile blocker(dir.filePath(QStringLiteral("Welmora")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        ResultsWindow window(dir.filePath(QStringLiteral("Welmora/journal.sqlite")));
+        const QString path = dir.filePath(QStringLiteral("Welmora/journal.sqlite"));
+        ResultsWindow window(path);
+        JournalWriter writer(path);
+        window.setWriter(&writer);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY2(window.troubleText().startsWith(QStringLiteral("Nie można otworzyć zapisanych wyników")),
                  qPrintable(window.troubleText()));
+        // What is played meanwhile waits, and the window says so.
+        QVERIFY(!window.troubleText().contains(QStringLiteral("Wyników nie można teraz zapisać")));
+        writer.record(played(1, 1, 0, 1000));
+        QTRY_VERIFY2(window.troubleText().contains(QStringLiteral("Wyników nie można teraz zapisać")),
+                     qPrintable(window.troubleText()));
+        QVERIFY(writer.isWaiting());
         QVERIFY(!window.ui().addChild->isEnabled());
         QVERIFY(!window.ui().exportButton->isEnabled());
     }

@@ -134,7 +134,7 @@ void ResultsWindow::setWriter(JournalWriter *writer)
         if (isVisible())
             showResults();
     });
-    connect(writer, &JournalWriter::troubleChanged, this, &ResultsWindow::updateTrouble);
+    connect(writer, &JournalWriter::waitingChanged, this, &ResultsWindow::updateTrouble);
 }
 
 void ResultsWindow::showEvent(QShowEvent *event)
@@ -345,7 +345,7 @@ void ResultsWindow::updateTrouble()
                                          "i zaczęto zapisywać od nowa."))
                      .arg(QDir::toNativeSeparators(latest.absoluteFilePath()));
     }
-    if (m_writer && m_writer->trouble().waiting)
+    if (m_writer && m_writer->isWaiting())
         lines << QStringLiteral("Wyników nie można teraz zapisać (na przykład dysk jest pełny). Ćwiczenia działają "
                                 "dalej, a czekające wyniki program zapisze, gdy tylko się da.");
     m_ui->trouble->setText(lines.join(QLatin1Char('\n')));

@@ -48,7 +48,7 @@ public:
 signals:
     void problem(const QString &line);
     void written(int total);
-    void trouble(const QString &setAside, bool waiting, const QString &detail);
+    void waiting(bool any);
 
 private:
     void writeWaiting()
@@ -87,11 +87,9 @@ private:
     void report()
     {
         const QStringList lines = m_journal->takeProblems();
-        const bool waiting = !m_waiting.isEmpty();
-        if (waiting != m_wasWaiting || m_journal->setAsidePath() != m_setAside || (waiting && !lines.isEmpty())) {
-            m_wasWaiting = waiting;
-            m_setAside = m_journal->setAsidePath();
-            emit trouble(m_setAside, waiting, lines.isEmpty() ? QString() : lines.last());
+        if (m_waiting.isEmpty() == m_wasWaiting) {
+            m_wasWaiting = !m_waiting.isEmpty();
+            emit waiting(m_wasWaiting);
         }
         for (const QString &line : lines) {
             // The same trouble is said once, whatever exercise meets it.
@@ -115,7 +113,6 @@ private:
     };
     QList<Waiting> m_waiting;
     QSet<QString> m_said;
-    QString m_setAside;
     bool m_wasWaiting = false;
     int m_total = 0;
 };
@@ -130,17 +127,10 @@ JournalWriter::JournalWriter(const QString &path, QObject *parent)
     // program's end, when no event loop would carry it any more.
     connect(m_worker, &JournalWorker::problem, this, &JournalWriter::problem, Qt::DirectConnection);
     connect(m_worker, &JournalWorker::written, this, &JournalWriter::written);
-    connect(m_worker, &JournalWorker::trouble, this,
-            [this](const QString &setAside, bool waiting, const QString &detail) {
-                {
-                    QMutexLocker lock(&m_troubleLock);
-                    m_trouble.setAside = setAside;
-                    m_trouble.waiting = waiting;
-                    if (!detail.isEmpty() || !waiting)
-                        m_trouble.detail = detail;
-                }
-                emit troubleChanged();
-            });
+    connect(m_worker, &JournalWorker::waiting, this, [this](bool any) {
+        m_waiting.storeRelaxed(any ? 1 : 0);
+        emit waitingChanged();
+    });
     m_thread.setObjectName(QStringLiteral("journal"));
     m_thread.start(QThread::LowPriority);
 }
@@ -176,10 +166,9 @@ int JournalWriter::child() const
     return m_child.loadRelaxed();
 }
 
-JournalWriter::Trouble JournalWriter::trouble() const
+bool JournalWriter::isWaiting() const
 {
-    QMutexLocker lock(&m_troubleLock);
-    return m_trouble;
+    return m_waiting.loadRelaxed() != 0;
 }
 
 void JournalWriter::flush()

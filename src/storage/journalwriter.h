@@ -6,7 +6,6 @@
 #include "model/exerciserecorder.h"
 
 #include <QAtomicInt>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -42,16 +41,9 @@ public:
     // Waits until everything handed over so far was written or failed.
     void flush();
 
-    // What a parent is told about the journal: where a journal that could
-    // not be used was set aside, and whether exercises wait unwritten.
-    struct Trouble
-    {
-        QString setAside;
-        bool waiting = false;
-        // The last thing that went wrong, in plain words.
-        QString detail;
-    };
-    Trouble trouble() const;
+    // Exercises wait unwritten (a full disk, a journal that cannot be
+    // opened): a parent is told so.
+    bool isWaiting() const;
 
 signals:
     // One line of trouble, for stderr (and later for the results window).
@@ -60,13 +52,12 @@ signals:
     // The exercises handed over so far, this many in all, are in the
     // journal.
     void written(int total);
-    // trouble() changed.
-    void troubleChanged();
+    // isWaiting() changed.
+    void waitingChanged();
 
 private:
     QThread m_thread;
     JournalWorker *m_worker = nullptr;
     QAtomicInt m_child = FirstChild;
-    mutable QMutex m_troubleLock;
-    Trouble m_trouble;
+    QAtomicInt m_waiting = 0;
 };

@@ -89,8 +89,10 @@ int main(int argc, char *argv[])
         Journal children(journalPath);
         const QList<Journal::Child> all = children.open() ? children.children() : QList<Journal::Child>();
         if (all.size() >= 2) {
+            // The logo now, not after the exercise's first paint: the
+            // picker is the first window.
+            installWindowIcon();
             ChildPicker picker(all);
-            picker.setWindowIcon(QIcon(QStringLiteral(":/images/welmora-64.png")));
             if (picker.exec() != QDialog::Accepted)
                 return 0;
             journal.setChild(picker.chosen());

@@ -3,7 +3,8 @@
 
 #include "factgrid.h"
 
-#include <QLocale>
+#include "storage/csvexport.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <qdrawutil.h>
@@ -65,7 +66,8 @@ QString meaning(Knowledge knowledge)
 
 QString seconds(int ms)
 {
-    return QLocale(QLocale::Polish).toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
+    // As the export writes them.
+    return CsvExport::seconds(ms) + QStringLiteral(" s");
 }
 
 void paint(QPainter &painter, const QRectF &rect, Knowledge knowledge)

@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -265,13 +264,18 @@ void ResultsWindow::nameChildList()
                                           : QStringLiteral("%1 %2").arg(label, m_ui->childBox->currentText()));
 }
 
-QString ResultsWindow::childName(int child) const
+Journal::Child ResultsWindow::child(int id) const
 {
     for (const Journal::Child &c : m_children) {
-        if (c.id == child)
-            return ChildPicker::shownName(c);
+        if (c.id == id)
+            return c;
     }
-    return QString();
+    return Journal::Child { id, QString(), Journal::NoPicture };
+}
+
+QString ResultsWindow::childName(int child) const
+{
+    return ChildPicker::shownName(this->child(child));
 }
 
 void ResultsWindow::fillLegend()
@@ -302,7 +306,6 @@ void ResultsWindow::fillLegend()
 void ResultsWindow::fillTotals()
 {
     const Results::Summary &summary = m_ui->daysChart->days().summary;
-    const QLocale polish(QLocale::Polish);
     m_ui->exercisesTotal->setText(QString::number(summary.exercises));
     m_ui->rightTotal->setText(summary.tries == 0
                                   ? QStringLiteral("nie było prób")
@@ -320,7 +323,7 @@ void ResultsWindow::fillTotals()
 
 QString ResultsWindow::troubleText() const
 {
-    return m_ui->trouble->isVisible() || !m_ui->trouble->text().isEmpty() ? m_ui->trouble->text() : QString();
+    return m_ui->trouble->text();
 }
 
 void ResultsWindow::updateTrouble()
@@ -377,10 +380,8 @@ void ResultsWindow::editChild()
         return;
     ChildDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Imię i obrazek"));
-    for (const Journal::Child &c : std::as_const(m_children)) {
-        if (c.id == child)
-            dialog.setChild(c.name, c.picture);
-    }
+    const Journal::Child shown = this->child(child);
+    dialog.setChild(shown.name, shown.picture);
     if (!m_asking.childDialog(dialog))
         return;
     if (!m_journal.renameChild(child, dialog.name(), dialog.picture())) {
@@ -445,13 +446,7 @@ void ResultsWindow::exportResults()
         if (choice == 1)
             child = 0;
     }
-    QString name;
-    if (child > 0) {
-        for (const Journal::Child &c : std::as_const(m_children)) {
-            if (c.id == child)
-                name = c.name;
-        }
-    }
+    const QString name = child > 0 ? this->child(child).name : QString();
     const QString path = m_asking.saveFile(this, CsvExport::suggestedFileName(name, m_today()));
     if (path.isEmpty())
         return;

@@ -88,6 +88,8 @@ private:
     void fitGrid();
     void fillTotals();
     void updateTrouble();
+    // The child of that id among those read; none: a child with no name.
+    Journal::Child child(int id) const;
     QString childName(int child) const;
     void nameChildList();
 

@@ -12,7 +12,7 @@
 # Every Debian package the project needs is listed here and nowhere else.
 
 BUILD_PACKAGES := cmake make g++ pkg-config \
-                  qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-translations-l10n libsndfile1-dev libfontconfig-dev \
+                  qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-translations-l10n qt6-l10n-tools libsndfile1-dev libfontconfig-dev \
                   libgl-dev \
                   libx11-dev libxdamage-dev
 RUN_PACKAGES   := fonts-liberation sound-theme-freedesktop

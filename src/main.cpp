@@ -6,6 +6,7 @@
 #include "desktop/afterfirstpaint.h"
 #include "desktop/designfont.h"
 #include "desktop/fontreadahead.h"
+#include "desktop/language.h"
 #include "desktop/programsetup.h"
 #include "sound/systemsound.h"
 #include "platform/platform.h"
@@ -20,6 +21,7 @@
 #include "storage/settingsstore.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -31,7 +33,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Welmora"));
     QApplication::setApplicationVersion(QStringLiteral(WELMORA_VERSION));
-    installPolishTranslation();
     installFontSubstitutes();
 
     QtScreenInfo screen;
@@ -46,6 +47,9 @@ int main(int argc, char *argv[])
     const SettingsStore::Start kept = store.load();
     for (const QString &problem : kept.problems)
         std::fprintf(stderr, "welmora: %s\n", problem.toLocal8Bit().constData());
+    // The language chosen in the results window or by an administrator, or
+    // the desktop's; Polish where the program does not speak it.
+    Language::install(Language::choose(kept.language, QLocale::system().uiLanguages()));
     // Says that the administrator has locked the options, where they have.
     QtMessenger lockMessages;
     OptionSet options;

@@ -113,6 +113,9 @@ private slots:
     void theAdministratorsValuesAreTheDefaults();
     void aPlaceThatCannotBeWrittenSaysSo();
     void theLastKeepWins();
+    void theLanguageIsTheUsersOrTheAdministrators_data();
+    void theLanguageIsTheUsersOrTheAdministrators();
+    void theLanguageIsKeptBesideTheOptions();
 #ifdef Q_OS_WIN
     void theRegistryKeepsThemAndGivesTheAdministratorsDefaults();
 #endif
@@ -393,6 +396,74 @@ void TestKeptOptions::theLastKeepWins()
         QVERIFY(first.keep(a));
         QVERIFY(sameValues(second.load().values, a));
     }
+}
+
+void TestKeptOptions::theLanguageIsTheUsersOrTheAdministrators_data()
+{
+    QTest::addColumn<QByteArray>("admin");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("none: the desktop's") << QByteArray() << QByteArray("Blocks=5\n") << QString() << QString();
+    QTest::newRow("the user's") << QByteArray() << QByteArray("Language=uk\n") << "uk" << QString();
+    QTest::newRow("with a region, in capitals") << QByteArray() << QByteArray("Language=EN_gb\n") << "en" << QString();
+    QTest::newRow("the administrator's") << QByteArray("Language=en\n") << QByteArray() << "en" << QString();
+    QTest::newRow("the user's over the administrator's")
+        << QByteArray("Language=en\n") << QByteArray("Language=uk\n") << "uk" << QString();
+    QTest::newRow("locked: the administrator's")
+        << QByteArray("Locked=true\nLanguage=en\n") << QByteArray("Language=uk\n") << "en" << QString();
+    QTest::newRow("a path is no language")
+        << QByteArray() << QByteArray("Language=../../etc/passwd\n") << QString() << "Language: \"../../etc/passwd\" is no language code";
+    QTest::newRow("a bad user's value leaves the administrator's")
+        << QByteArray("Language=en\n") << QByteArray("Language=ukrainian\n") << "en" << "Language: \"ukrainian\" is no language code";
+}
+
+void TestKeptOptions::theLanguageIsTheUsersOrTheAdministrators()
+{
+    QFETCH(QByteArray, admin);
+    QFETCH(QByteArray, user);
+    QFETCH(QString, language);
+    QFETCH(QString, problem);
+
+    if (!admin.isEmpty())
+        writeFile(adminFile(), admin);
+    if (!user.isEmpty())
+        writeFile(userFile(), user);
+    const SettingsStore::Start start = SettingsStore(userFile(), adminFile()).load();
+    QCOMPARE(start.language, language);
+    // The language is no option: alone it keeps the run as if nothing were
+    // kept, and it is a known key.
+    if (!user.contains("Blocks"))
+        QVERIFY(!start.anythingKept);
+    if (problem.isEmpty()) {
+        QVERIFY2(start.problems.isEmpty(), qPrintable(start.problems.join('\n')));
+    } else {
+        QCOMPARE(start.problems.size(), 1);
+        QVERIFY2(start.problems.first().contains(problem), qPrintable(start.problems.first()));
+    }
+}
+
+void TestKeptOptions::theLanguageIsKeptBesideTheOptions()
+{
+    SettingsStore store(userFile(), QString());
+    O::Values values = OptionSet().values();
+    values.counts[O::EPoziom] = "5";
+    QVERIFY(store.keep(values));
+    QVERIFY(store.keepLanguage("uk"));
+    QCOMPARE(store.load().language, QString("uk"));
+    QCOMPARE(store.load().values.counts[O::EPoziom], QString("5"));
+
+    // The settings window's OK keeps the options and leaves the language.
+    values.counts[O::EPoziom] = "3";
+    QVERIFY(store.keep(values));
+    QCOMPARE(store.load().language, QString("uk"));
+
+    // Back to the desktop's language: the key goes, the options stay.
+    QVERIFY(store.keepLanguage(QString()));
+    QCOMPARE(store.load().language, QString());
+    QVERIFY(!readFile(userFile()).contains("Language"));
+    QCOMPARE(store.load().values.counts[O::EPoziom], QString("3"));
 }
 
 #ifdef Q_OS_WIN

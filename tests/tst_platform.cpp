@@ -6,6 +6,7 @@
 #include "desktop/designfont.h"
 #include "desktop/fontreadahead.h"
 #include "desktop/frameplacement.h"
+#include "desktop/language.h"
 #include "desktop/programsetup.h"
 #include "platform/platform.h"
 #include "sound/module/decodedsound.h"
@@ -394,7 +395,7 @@ void TestPlatform::randomIsUniformBelowNAndRepeatsForASeed()
 void TestPlatform::qtsOwnTextsArePolish()
 {
     // The standard buttons of message boxes and dialogs.
-    installPolishTranslation();
+    Language::install(QStringLiteral("pl"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Tak"));
 }

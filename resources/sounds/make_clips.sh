@@ -3,9 +3,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Regenerates Welmora's sound clips:
-#   dobrzebrawo.wav        - "Dobrze, brawo!"        (espeak-ng, Polish voice)
-#   sprobujjeszczeraz.wav  - "Spróbuj jeszcze raz!"  (espeak-ng, Polish voice)
-#   oklaski.wav            - short applause           (synthesised with sox)
+#   dobrzebrawo.wav           - "Dobrze, brawo!"        (espeak-ng -v pl)
+#   sprobujjeszczeraz.wav     - "Spróbuj jeszcze raz!"  (espeak-ng -v pl)
+#   uk/dobrzebrawo.wav        - "Добре, браво!"         (espeak-ng -v uk)
+#   uk/sprobujjeszczeraz.wav  - "Спробуй ще раз!"       (espeak-ng -v uk)
+#   en/dobrzebrawo.wav        - "Well done! Bravo!"     (espeak-ng -v en-gb)
+#   en/sprobujjeszczeraz.wav  - "Try again!"            (espeak-ng -v en-gb)
+#   oklaski.wav               - short applause          (synthesised with sox)
+#
+# The spoken clips keep the same file names in every language: the program
+# picks the folder (none for Polish, uk/ or en/) by the language in use. The
+# applause has no words, so all languages share the one file.
+#
+# British English, because that is the English children in Poland and
+# Ukraine meet at school. The Ukrainian lines are given to espeak-ng as
+# phonemes: its Ukrainian voice reads text with Russian vowel reduction
+# ("браво" ends in a schwa-like [ʌ], "добре" in [i]) and a Russian "щ" [ɕ],
+# which a Ukrainian child hears as wrong.
+#
+# The three dobrzebrawo.wav must differ in length by at least 150 ms, so a
+# test can tell from the clip alone which language played; the check at the
+# end fails otherwise. That is why the English cheer is two exclamations:
+# "Well done, bravo!" came out only 162 ms longer than the Polish one.
 #
 # Run by hand from anywhere:  resources/sounds/make_clips.sh
 # The clips are committed, so the build never runs this script.
@@ -43,14 +62,16 @@ peak_db=-3
 # short tail after the last audible sound.
 trim_fx=(silence 1 0.001 -50d reverse silence 1 0.005 -50d reverse)
 
-speak() {
-    local text="$1" out="$2"
-    local raw="$work/raw_${out%.wav}.wav"
+speak() {  # speak VOICE TEXT OUT  (OUT relative to this folder)
+    local voice="$1" text="$2" out="$3"
+    local name="${out//\//_}"
+    local raw="$work/raw_${name%.wav}.wav"
+    mkdir -p "$(dirname "$out_dir/$out")"
     # -s 130: a little slower than the default, clearer for young children.
     # -p 55:  slightly brighter pitch, friendlier.
     # -g 2:   small extra gap between words.
-    espeak-ng -v pl -s 130 -p 55 -g 2 -w "$raw" "$text"
-    local trimmed="$work/trim_${out%.wav}.wav"
+    espeak-ng -v "$voice" -s 130 -p 55 -g 2 -w "$raw" "$text"
+    local trimmed="$work/trim_${name%.wav}.wav"
     # Trimming happens in its own pass: the fade below needs a known length.
     sox -R "$raw" -e floating-point -b 32 "$trimmed" \
         highpass 80 \
@@ -63,8 +84,17 @@ speak() {
         gain -n "$peak_db"
 }
 
-speak "Dobrze, brawo!" dobrzebrawo.wav
-speak "Spróbuj jeszcze raz!" sprobujjeszczeraz.wav
+speak pl "Dobrze, brawo!" dobrzebrawo.wav
+speak pl "Spróbuj jeszcze raz!" sprobujjeszczeraz.wav
+
+# "Добре, браво!" and "Спробуй ще раз!": [[...]] holds espeak-ng phonemes
+# (' marks the stressed syllable, E = [ɛ], O = [ɔ], StS = [ʃtʃ]); the
+# punctuation stays outside so the pause and the cheerful rise remain.
+speak uk "[[d'ObrE]], [[br'avO]]!" uk/dobrzebrawo.wav
+speak uk "[[spr'Obuj]] [[StSE]] [[r'az]]!" uk/sprobujjeszczeraz.wav
+
+speak en-gb "Well done! Bravo!" en/dobrzebrawo.wav
+speak en-gb "Try again!" en/sprobujjeszczeraz.wav
 
 # --- Applause -------------------------------------------------------------
 # A handful of "people" clap at their own tempo; each clap is a very short
@@ -140,12 +170,27 @@ sox -R "$mixed" "${out_fmt[@]}" "$out_dir/oklaski.wav" \
     gain -n "$peak_db"
 
 status=0
-for f in dobrzebrawo.wav sprobujjeszczeraz.wav oklaski.wav; do
+for f in dobrzebrawo.wav sprobujjeszczeraz.wav \
+         uk/dobrzebrawo.wav uk/sprobujjeszczeraz.wav \
+         en/dobrzebrawo.wav en/sprobujjeszczeraz.wav \
+         oklaski.wav; do
     len="$(sox --i -D "$out_dir/$f")"
-    printf '%-24s %ss\n' "$f" "$len"
+    printf '%-27s %ss\n' "$f" "$len"
     if ! awk -v l="$len" 'BEGIN{exit !(l > 0 && l < 3)}'; then
         echo "error: $f must be shorter than 3 s" >&2
         status=1
     fi
+done
+
+cheers=(dobrzebrawo.wav uk/dobrzebrawo.wav en/dobrzebrawo.wav)
+for ((i = 0; i < ${#cheers[@]}; i++)); do
+    for ((j = i + 1; j < ${#cheers[@]}; j++)); do
+        a="$(sox --i -D "$out_dir/${cheers[i]}")"
+        b="$(sox --i -D "$out_dir/${cheers[j]}")"
+        if ! awk -v a="$a" -v b="$b" 'BEGIN{d = a - b; exit !(d >= 0.15 || d <= -0.15)}'; then
+            echo "error: ${cheers[i]} and ${cheers[j]} must differ in length by at least 150 ms" >&2
+            status=1
+        fi
+    done
 done
 exit "$status"

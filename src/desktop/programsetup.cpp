@@ -3,28 +3,8 @@
 
 #include "programsetup.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-
-void installPolishTranslation()
-{
-    // A program that carries Qt linked in (the Windows one) carries Qt's
-    // texts too; otherwise they are in Qt's own folder.
-    const QString carried = QStringLiteral(":/i18n");
-    const QString folder = QFileInfo::exists(carried + QStringLiteral("/qtbase_pl.qm"))
-        ? carried
-        : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
 
 void installWindowIcon()
 {

@@ -4,7 +4,5 @@
 #pragma once
 
 // What the program sets up once, after the application object is made:
-// Qt's own texts (standard buttons, dialogs) in Polish, and the logo as the
-// icon of every window.
-void installPolishTranslation();
+// the logo as the icon of every window. (Its language: desktop/language.h.)
 void installWindowIcon();

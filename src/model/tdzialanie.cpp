@@ -61,22 +61,39 @@ void TDzialanie::Build(const QList<int> &blockValues)
             ValueSet.insert(Addends[k]);
     }
 
+    // The words of the settings window's choices, in the program's
+    // language.
     const O &options = m_options;
     if (options.isChecked(O::RBAddOperPlus))
         PlusWord = QStringLiteral("+");
     if (options.isChecked(O::RBAddOperAnd))
-        PlusWord = QStringLiteral("i");
+        //: The plus word of a problem such as "3 i 4 jest": as the settings
+        //: window's choice says it, and short enough to read at a glance.
+        PlusWord = tr("i");
     if (options.isChecked(O::RBAddOperDodac))
-        PlusWord = QStringLiteral("dodać");
+        //: The plus word of a problem such as "3 dodać 4 równa się".
+        PlusWord = tr("dodać");
 
     if (options.isChecked(O::RBEqOperEq))
         EqualsWord = QStringLiteral("=");
     if (options.isChecked(O::RBEqOperIs))
-        EqualsWord = QStringLiteral("jest");
+        //: The equals word of a problem such as "3 + 4 jest", before the
+        //: answer box.
+        EqualsWord = tr("jest");
     if (options.isChecked(O::RBEqOperRownaSie))
-        EqualsWord = QStringLiteral("równa się");
+        //: The longer equals word of a problem such as "3 + 4 równa się".
+        EqualsWord = tr("równa się");
 
-    ResultLeft = m_problemLeft + resultOffset(PlusWord, EqualsWord);
+    int offset = resultOffset(PlusWord, EqualsWord);
+    if (offset < 0 && m_wordWidth) {
+        // Words of another language stand where the Polish ones would, the
+        // answer box as far after them as after "+" and "=".
+        const QString plus = QStringLiteral("+");
+        const QString equals = QStringLiteral("=");
+        offset = resultOffset(plus, equals) + m_wordWidth(PlusWord) - m_wordWidth(plus)
+            + m_wordWidth(EqualsWord) - m_wordWidth(equals);
+    }
+    ResultLeft = m_problemLeft + offset;
 }
 
 QString TDzialanie::GetText() const

@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSet>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class OptionSet;
 class RandomSource;
@@ -28,6 +30,8 @@ struct TBlockRecord
 // top of the window and where the answer box goes after it.
 class TDzialanie
 {
+    Q_DECLARE_TR_FUNCTIONS(TDzialanie)
+
 public:
     // problemLeft is the left edge of the label that shows the text; the
     // answer box is placed from it.
@@ -48,6 +52,11 @@ public:
     // for a pair of words; -1 for a pair the program does not use.
     static int resultOffset(const QString &plusWord, const QString &equalsWord);
 
+    // How wide a word is in the problem's font, in the window's pixels. It
+    // places the answer box after words of another language than Polish,
+    // whose offsets were measured for its words alone.
+    void setWordWidth(std::function<int(const QString &)> width) { m_wordWidth = std::move(width); }
+
     std::uint8_t AddendCount = 2;
     std::array<std::int16_t, 14> Addends {}; // 1 .. AddendCount
     QSet<int> ValueSet;
@@ -60,4 +69,5 @@ private:
     const OptionSet &m_options;
     RandomSource &m_random;
     int m_problemLeft;
+    std::function<int(const QString &)> m_wordWidth;
 };

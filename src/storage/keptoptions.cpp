@@ -3,6 +3,7 @@
 
 #include "keptoptions.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <array>
@@ -238,6 +239,17 @@ Reading read(QSettings &settings, const O::Values &base, const QString &where, b
                         QStringLiteral("not locked"));
         }
     }
+    {
+        const QString key = QString::fromLatin1(LanguageKey);
+        known << key;
+        if (settings.contains(key)) {
+            const QVariant value = settings.value(key);
+            reading.language = languageCode(value.toString());
+            if (reading.language.isEmpty())
+                problem(key, QStringLiteral("\"%1\" is no language code").arg(shown(value)),
+                        QStringLiteral("ignored"));
+        }
+    }
     int unknown = 0;
     for (const QString &key : keys) {
         if (known.contains(key, keyCase))
@@ -272,6 +284,13 @@ Reading read(QSettings &settings, const O::Values &base, const QString &where, b
         reading.values.switches[O::CBNoRepeat] = base.switches[O::CBNoRepeat];
     }
     return reading;
+}
+
+QString languageCode(const QString &value)
+{
+    static const QRegularExpression code(QStringLiteral("^([A-Za-z]{2,3})(?:[_-][A-Za-z0-9]{2,4})?$"));
+    const QRegularExpressionMatch match = code.match(value.trimmed());
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
 
 void write(QSettings &settings, const O::Values &values)

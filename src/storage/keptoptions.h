@@ -26,6 +26,10 @@ namespace KeptOptions {
 
 // The administrator's switch that keeps users from changing the options.
 inline constexpr char LockedKey[] = "Locked";
+// The program's language, as an ISO 639 code ("uk"); without it the
+// desktop's. Not an option of the settings window: it says nothing about
+// the exercises.
+inline constexpr char LanguageKey[] = "Language";
 
 // What a source of settings gave, read over the values it was read on.
 struct Reading
@@ -35,6 +39,8 @@ struct Reading
     int given = 0;
     // Locked=true in the source.
     bool locked = false;
+    // The language code the source gave, empty for none.
+    QString language;
     // One line for each key that was not taken, or for a source that could
     // not be read: "<where>: <key>: <why>; <what stands instead>".
     QStringList problems;
@@ -51,6 +57,10 @@ Reading read(QSettings &settings, const OptionSet::Values &base, const QString &
 
 // Writes every option; other keys in `settings` stay.
 void write(QSettings &settings, const OptionSet::Values &values);
+
+// Whether a language value is a code the program can take: two or three
+// letters, and perhaps a region ("uk", "en_GB"); it gives the code alone.
+QString languageCode(const QString &value);
 
 // The key of each option, and the value written for it.
 QString countKey(OptionSet::Count which);

@@ -87,6 +87,7 @@ SettingsStore::Start SettingsStore::load() const
             KeptOptions::read(*admin, programs, QDir::toNativeSeparators(m_adminFile), true);
         start.defaults = reading.values;
         start.locked = reading.locked;
+        start.language = reading.language;
         start.anythingKept = reading.given > 0;
         start.problems << reading.problems;
     }
@@ -99,6 +100,8 @@ SettingsStore::Start SettingsStore::load() const
         const KeptOptions::Reading reading =
             KeptOptions::read(*user, start.defaults, QDir::toNativeSeparators(m_userFile), false);
         start.values = reading.values;
+        if (!reading.language.isEmpty())
+            start.language = reading.language;
         start.anythingKept = start.anythingKept || reading.given > 0;
         start.problems << reading.problems;
     }
@@ -106,6 +109,22 @@ SettingsStore::Start SettingsStore::load() const
 }
 
 bool SettingsStore::keep(const OptionSet::Values &values)
+{
+    return writeUserPlace([&values](QSettings &user) { KeptOptions::write(user, values); });
+}
+
+bool SettingsStore::keepLanguage(const QString &code)
+{
+    return writeUserPlace([&code](QSettings &user) {
+        const QString key = QString::fromLatin1(KeptOptions::LanguageKey);
+        if (code.isEmpty())
+            user.remove(key);
+        else
+            user.setValue(key, code);
+    });
+}
+
+bool SettingsStore::writeUserPlace(const std::function<void(QSettings &)> &change)
 {
     if (m_userFile.isEmpty())
         return false;
@@ -121,7 +140,7 @@ bool SettingsStore::keep(const OptionSet::Values &values)
             leftOver.unlock();
     }
     const auto user = openPlace(m_userFile, m_native);
-    KeptOptions::write(*user, values);
+    change(*user);
     user->sync();
     return user->status() == QSettings::NoError;
 }

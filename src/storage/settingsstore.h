@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QSettings;
 
 // Where the options are kept between runs, and what a run starts with.
 //
@@ -41,6 +44,10 @@ public:
         bool anythingKept = false;
         // The administrator keeps users from changing the options.
         bool locked = false;
+        // The language chosen for the program: the user's, else the
+        // administrator's (only the administrator's under the lock); empty
+        // for the desktop's.
+        QString language;
         // One line for each value not taken, naming the place and the key.
         QStringList problems;
     };
@@ -51,7 +58,13 @@ public:
     bool keep(const OptionSet::Values &values) override;
     QString userPlace() const override;
 
+    // Keeps the user's choice of language, or forgets it (empty: the
+    // desktop's language), leaving every other key as it is.
+    bool keepLanguage(const QString &code);
+
 private:
+    bool writeUserPlace(const std::function<void(QSettings &)> &change);
+
     QString m_userFile;
     QString m_adminFile;
     bool m_native = false;

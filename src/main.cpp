@@ -81,9 +81,18 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "welmora: %s\n", line.toLocal8Bit().constData());
     });
     operacje.setRecorder(&journal);
-    operacje.setResultsMaker([&operacje, &journal, journalPath] {
+    QString languageChoice = kept.language;
+    operacje.setResultsMaker([&operacje, &journal, journalPath, &store, &kept, &languageChoice] {
         auto *results = new ResultsWindow(journalPath, &operacje);
         results->setWriter(&journal);
+        // What the administrator locked stands; otherwise the user's choice
+        // is kept beside the options.
+        results->setLanguageChoice(languageChoice, kept.locked, [&store, &languageChoice](const QString &code) {
+            if (!store.keepLanguage(code))
+                return false;
+            languageChoice = code;
+            return true;
+        });
         return results;
     });
 

@@ -119,4 +119,9 @@ QString current()
     return s_current;
 }
 
+QLocale locale()
+{
+    return QLocale(s_current);
+}
+
 } // namespace Language

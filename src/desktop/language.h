@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +36,7 @@ void install(const QString &code);
 
 // The language install() was last given; Polish before.
 QString current();
+// Its locale: how numbers and dates are written in it.
+QLocale locale();
 
 } // namespace Language

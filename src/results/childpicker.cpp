@@ -78,7 +78,8 @@ ChildPicker::ChildPicker(const QList<Journal::Child> &children, QWidget *parent)
         button->setIcon(QIcon(ChildPicture::pixmap(picture, m_pictureSize, devicePixelRatioF())));
         button->setIconSize(QSize(m_pictureSize, m_pictureSize));
         button->setAccessibleName(shownName(child));
-        button->setAccessibleDescription(QStringLiteral("obrazek: %1").arg(ChildPicture::name(picture)));
+        //: Said by screen readers after the child's name: the child's picture, %1, e.g. "kot".
+        button->setAccessibleDescription(tr("obrazek: %1").arg(ChildPicture::name(picture)));
         button->setFocusPolicy(Qt::StrongFocus);
         button->setMinimumWidth(m_pictureSize + 24);
         m_ui->childGrid->addWidget(button, k / perRow, k % perRow);
@@ -113,7 +114,8 @@ QAbstractButton *ChildPicker::button(int k) const
 
 QString ChildPicker::shownName(const Journal::Child &child)
 {
-    return child.name.isEmpty() ? QStringLiteral("bez imienia") : child.name;
+    //: In place of the name of a child who was given none: "without a name", lower case.
+    return child.name.isEmpty() ? tr("bez imienia") : child.name;
 }
 
 void ChildPicker::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,8 @@
 
 #include "dayschart.h"
 
+#include "desktop/language.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,7 +22,8 @@ const QColor Share(0x20, 0x20, 0x20);
 DaysChart::DaysChart(QWidget *parent)
     : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Ostatnie dni"));
+    //: The name of the chart of the last 30 days, said by screen readers.
+    setAccessibleName(tr("Ostatnie dni"));
     setFocusPolicy(Qt::StrongFocus);
     describe();
 }
@@ -47,11 +50,18 @@ int DaysChart::scaleTop() const
     return most;
 }
 
+QString DaysChart::percent(int value) const
+{
+    //: A mark of the chart's right scale, a percentage; keep it short, the
+    //: scale's width is made for "100%".
+    return tr("%1%").arg(value);
+}
+
 QRectF DaysChart::plotArea() const
 {
     const QFontMetrics metrics(font());
     const qreal left = metrics.horizontalAdvance(QStringLiteral("0000")) + 8;
-    const qreal right = metrics.horizontalAdvance(QStringLiteral("100%")) + 8;
+    const qreal right = metrics.horizontalAdvance(percent(100)) + 8;
     const qreal top = metrics.height() / 2.0 + 4;
     const qreal bottom = metrics.height() + 8;
     return QRectF(rect()).adjusted(left, top, -right, -bottom);
@@ -106,7 +116,7 @@ void DaysChart::paintEvent(QPaintEvent *)
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(top * k / 5));
         painter.setPen(Share);
         painter.drawText(QRectF(area.right() + 6, y - metrics.height() / 2.0, width(), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1%").arg(20 * k));
+                         Qt::AlignLeft | Qt::AlignVCenter, percent(20 * k));
     }
 
     painter.setPen(QPen(BarEdge, 1));
@@ -156,17 +166,26 @@ void DaysChart::paintEvent(QPaintEvent *)
 
 void DaysChart::describe()
 {
-    const QLocale polish(QLocale::Polish);
+    // Dates as the program's language writes them.
+    const QLocale locale = Language::locale();
     QStringList days;
     for (const Results::Day &day : std::as_const(m_days.days)) {
         if (day.exercises == 0)
             continue;
-        QString line = QStringLiteral("%1: ćwiczeń %2").arg(polish.toString(day.date, QStringLiteral("d MMMM")))
-                           .arg(day.exercises);
-        if (day.tries > 0)
-            line += QStringLiteral(", dobrze za pierwszym razem %1 z %2").arg(day.rightAtFirst).arg(day.tries);
-        days << line;
+        const QString date = locale.toString(day.date, QStringLiteral("d MMMM"));
+        if (day.tries > 0) {
+            //: A day of the chart, said by screen readers: %1: the date, e.g. "18 grudnia";
+            //: %2: the exercises that day; %3 of %4 tries right at the first try.
+            days << tr("%1: ćwiczeń %2, dobrze za pierwszym razem %3 z %4")
+                        .arg(date, QString::number(day.exercises), QString::number(day.rightAtFirst),
+                             QString::number(day.tries));
+        } else {
+            //: A day of the chart, said by screen readers: %1: the date, e.g. "18 grudnia";
+            //: %2: the exercises that day.
+            days << tr("%1: ćwiczeń %2").arg(date, QString::number(day.exercises));
+        }
     }
-    setAccessibleDescription(days.isEmpty() ? QStringLiteral("W tych dniach nie było ćwiczeń.")
+    // The days with play, one after another, make a single sentence.
+    setAccessibleDescription(days.isEmpty() ? tr("W tych dniach nie było ćwiczeń.")
                                             : days.join(QStringLiteral("; ")) + QLatin1Char('.'));
 }

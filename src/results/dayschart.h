@@ -37,6 +37,8 @@ protected:
 
 private:
     QRectF plotArea() const;
+    // A mark of the share's scale, as "40%".
+    QString percent(int value) const;
     void describe();
 
     Results::Days m_days;

@@ -3,8 +3,11 @@
 
 #include "factgrid.h"
 
+#include "desktop/language.h"
+
 #include "storage/csvexport.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <qdrawutil.h>
@@ -34,40 +37,59 @@ QString word(Knowledge knowledge)
 {
     switch (knowledge) {
     case Knowledge::Knows:
-        return QStringLiteral("umie");
+        //: How a fact of addition stands for the child: the child knows it.
+        //: Lower case: it follows a colon in "2 + 3 = 5: umie."
+        return QCoreApplication::translate("KnowledgeLook", "umie");
     case Knowledge::Practising:
-        return QStringLiteral("ćwiczy");
+        //: How a fact of addition stands for the child: the child is still practising it.
+        //: Lower case: it follows a colon in "2 + 3 = 5: ćwiczy."
+        return QCoreApplication::translate("KnowledgeLook", "ćwiczy");
     case Knowledge::OftenWrong:
-        return QStringLiteral("często źle");
+        //: How a fact of addition stands for the child: often a wrong sum first.
+        //: Lower case: it follows a colon in "2 + 3 = 5: często źle."
+        return QCoreApplication::translate("KnowledgeLook", "często źle");
     case Knowledge::NotYet:
         break;
     }
-    return QStringLiteral("jeszcze nie było");
+    //: How a fact of addition stands for the child: it has not been tried yet.
+    //: Lower case: it follows a colon in "2 + 3 = 5: jeszcze nie było."
+    return QCoreApplication::translate("KnowledgeLook", "jeszcze nie było");
 }
 
 QString meaning(Knowledge knowledge)
 {
     switch (knowledge) {
     case Knowledge::Knows:
-        return QStringLiteral("Umie: w ostatnich próbach (do %1) zawsze dobrze za pierwszym razem, "
-                              "a wynik wpisany zwykle w ciągu %2 s od połączenia klocków.")
+        //: The legend of the results grid. %1: how many of the latest tries are judged;
+        //: %2: whole seconds.
+        return QCoreApplication::translate("KnowledgeLook",
+                                           "Umie: w ostatnich próbach (do %1) zawsze dobrze za pierwszym razem, "
+                                           "a wynik wpisany zwykle w ciągu %2 s od połączenia klocków.")
             .arg(Results::LatestTries)
             .arg(Results::QuickMs / 1000);
     case Knowledge::Practising:
-        return QStringLiteral("Ćwiczy: zwykle dobrze, ale wolniej niż w %1 s albo czasem po złym wyniku.")
+        //: The legend of the results grid. %1: whole seconds.
+        return QCoreApplication::translate("KnowledgeLook", "Ćwiczy: zwykle dobrze, ale wolniej niż w %1 s "
+                                                            "albo czasem po złym wyniku.")
             .arg(Results::QuickMs / 1000);
     case Knowledge::OftenWrong:
-        return QStringLiteral("Często źle: w ponad połowie ostatnich prób najpierw zły wynik.");
+        //: The legend of the results grid.
+        return QCoreApplication::translate("KnowledgeLook",
+                                           "Często źle: w ponad połowie ostatnich prób najpierw zły wynik.");
     case Knowledge::NotYet:
         break;
     }
-    return QStringLiteral("Jeszcze nie było: żadnej próby z wpisaniem wyniku.");
+    //: The legend of the results grid.
+    return QCoreApplication::translate("KnowledgeLook", "Jeszcze nie było: żadnej próby z wpisaniem wyniku.");
 }
 
 QString seconds(int ms)
 {
-    // As the export writes them.
-    return CsvExport::seconds(ms) + QStringLiteral(" s");
+    // The number as the export writes it, with a decimal comma.
+    //: A time in seconds; %1 is the number with one decimal, e.g. "2,4".
+    // The export's rounding, with the decimal mark of the program's language.
+    return QCoreApplication::translate("KnowledgeLook", "%1 s")
+        .arg(CsvExport::seconds(ms).replace(u',', Language::locale().decimalPoint()));
 }
 
 void paint(QPainter &painter, const QRectF &rect, Knowledge knowledge)
@@ -122,22 +144,41 @@ void paint(QPainter &painter, const QRectF &rect, Knowledge knowledge)
 
 QString describe(const Results::Fact &fact)
 {
-    QString text = QStringLiteral("%1 + %2 = %3: %4.")
-                       .arg(fact.first)
-                       .arg(fact.second)
-                       .arg(fact.first + fact.second)
-                       .arg(word(fact.knowledge()));
-    if (fact.tries > 0) {
-        text += QStringLiteral(" Ostatnie próby: %1, dobrze za pierwszym razem: %2")
-                    .arg(fact.tries)
-                    .arg(fact.rightAtFirst);
-        if (fact.medianMs)
-            text += QStringLiteral(", mediana czasu: %1").arg(seconds(*fact.medianMs));
-        text += QLatin1Char('.');
+    const QString first = QString::number(fact.first);
+    const QString second = QString::number(fact.second);
+    const QString sum = QString::number(fact.first + fact.second);
+    const QString judged = word(fact.knowledge());
+    // The latest tries are among the exercises: with tries there always
+    // are exercises to count.
+    if (fact.tries > 0 && fact.medianMs) {
+        //: A cell of the results grid, to a tooltip and a screen reader. %1 + %2 = %3: the sum;
+        //: %4: how it stands ("umie", "ćwiczy", ...); %5: the latest tries; %6: of them right at
+        //: the first try; %7: the median time, e.g. "2,4 s"; %8: all exercises of this sum.
+        return QCoreApplication::translate("KnowledgeLook",
+                                           "%1 + %2 = %3: %4. Ostatnie próby: %5, dobrze za pierwszym razem: %6, "
+                                           "mediana czasu: %7. Wszystkich ćwiczeń: %8.")
+            .arg(first, second, sum, judged, QString::number(fact.tries), QString::number(fact.rightAtFirst),
+                 seconds(*fact.medianMs), QString::number(fact.exercises));
     }
-    if (fact.exercises > 0)
-        text += QStringLiteral(" Wszystkich ćwiczeń: %1.").arg(fact.exercises);
-    return text;
+    if (fact.tries > 0) {
+        //: A cell of the results grid, to a tooltip and a screen reader. %1 + %2 = %3: the sum;
+        //: %4: how it stands ("umie", "ćwiczy", ...); %5: the latest tries; %6: of them right at
+        //: the first try; %7: all exercises of this sum.
+        return QCoreApplication::translate("KnowledgeLook",
+                                           "%1 + %2 = %3: %4. Ostatnie próby: %5, dobrze za pierwszym razem: %6. "
+                                           "Wszystkich ćwiczeń: %7.")
+            .arg(first, second, sum, judged, QString::number(fact.tries), QString::number(fact.rightAtFirst),
+                 QString::number(fact.exercises));
+    }
+    if (fact.exercises > 0) {
+        //: A cell of the results grid, to a tooltip and a screen reader. %1 + %2 = %3: the sum;
+        //: %4: how it stands ("jeszcze nie było"); %5: all exercises of this sum.
+        return QCoreApplication::translate("KnowledgeLook", "%1 + %2 = %3: %4. Wszystkich ćwiczeń: %5.")
+            .arg(first, second, sum, judged, QString::number(fact.exercises));
+    }
+    //: A cell of the results grid, to a tooltip and a screen reader. %1 + %2 = %3: the sum;
+    //: %4: how it stands ("jeszcze nie było").
+    return QCoreApplication::translate("KnowledgeLook", "%1 + %2 = %3: %4.").arg(first, second, sum, judged);
 }
 
 } // namespace KnowledgeLook
@@ -187,8 +228,12 @@ QVariant FactGridModel::headerData(int section, Qt::Orientation orientation, int
         return QString::number(section);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return orientation == Qt::Vertical ? QStringLiteral("pierwszy składnik %1").arg(section)
-                                           : QStringLiteral("drugi składnik %1").arg(section);
+        if (orientation == Qt::Vertical) {
+            //: A row header of the results grid, read by screen readers: the first addend, %1.
+            return tr("pierwszy składnik %1").arg(section);
+        }
+        //: A column header of the results grid, read by screen readers: the second addend, %1.
+        return tr("drugi składnik %1").arg(section);
     case Qt::TextAlignmentRole:
         return Qt::AlignCenter;
     default:

@@ -3,6 +3,8 @@
 
 #include "resultswindow.h"
 
+#include "desktop/language.h"
+
 #include "results/childdialog.h"
 #include "results/childpicker.h"
 #include "results/dayschart.h"
@@ -14,14 +16,17 @@
 
 #include "ui_resultswindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 
 namespace {
@@ -31,11 +36,26 @@ constexpr int ListPicture = 32;
 constexpr int LegendSwatch = 28;
 constexpr int Days = 30;
 
+// The title of the window's questions and messages: the window's own.
+QString title()
+{
+    //: The title of the results window's questions and messages; the window's own title.
+    return QCoreApplication::translate("ResultsWindow", "Wyniki");
+}
+
+// A label and its value, said together by a screen reader.
+QString labelled(const QString &label, const QString &value)
+{
+    //: A screen reader's name for a value: %1 is its label (e.g. "Ćwiczenia:"),
+    //: %2 the value (e.g. "12").
+    return QCoreApplication::translate("ResultsWindow", "%1 %2").arg(label, value);
+}
+
 ResultsWindow::Asking dialogs()
 {
     ResultsWindow::Asking asking;
     asking.confirm = [](QWidget *parent, const QString &text, const QString &yes) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Wyniki"), text, QMessageBox::NoButton, parent);
+        QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::NoButton, parent);
         QPushButton *doIt = box.addButton(yes, QMessageBox::DestructiveRole);
         QPushButton *keep = box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(keep);
@@ -43,7 +63,7 @@ ResultsWindow::Asking dialogs()
         return box.clickedButton() == doIt;
     };
     asking.choose = [](QWidget *parent, const QString &text, const QStringList &choices) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Wyniki"), text, QMessageBox::NoButton, parent);
+        QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent);
         QList<QAbstractButton *> buttons;
         for (const QString &choice : choices)
             buttons << box.addButton(choice, QMessageBox::AcceptRole);
@@ -54,8 +74,10 @@ ResultsWindow::Asking dialogs()
     };
     asking.saveFile = [](QWidget *parent, const QString &suggested) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QFileDialog dialog(parent, QStringLiteral("Eksportuj wyniki"), QDir(folder).filePath(suggested),
-                           QStringLiteral("Arkusz CSV (*.csv)"));
+        QFileDialog dialog(parent, QCoreApplication::translate("ResultsWindow", "Eksportuj wyniki"),
+                           QDir(folder).filePath(suggested),
+                           //: The kind of file the export writes, in the save dialog; keep "(*.csv)" as it is.
+                           QCoreApplication::translate("ResultsWindow", "Arkusz CSV (*.csv)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // A name typed without its ending still opens in a spreadsheet.
         dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -63,7 +85,7 @@ ResultsWindow::Asking dialogs()
     };
     asking.childDialog = [](ChildDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
     asking.tell = [](QWidget *parent, const QString &text) {
-        QMessageBox::information(parent, QStringLiteral("Wyniki"), text);
+        QMessageBox::information(parent, title(), text);
     };
     return asking;
 }
@@ -87,7 +109,9 @@ ResultsWindow::ResultsWindow(const QString &journalPath, QWidget *parent)
     // "Dziecko:" is not the list's buddy: Orca would then say the label in
     // place of the list's name, which on Linux is the child in it, and
     // leave the child out. Alt+D goes to the list all the same.
-    auto *childKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), this);
+    //: The key that goes to the list of children: Alt and the first letter of the
+    //: label "Dziecko:". It must not be a letter underlined on a button of this window.
+    auto *childKey = new QShortcut(QKeySequence::fromString(tr("Alt+D"), QKeySequence::PortableText), this);
     connect(childKey, &QShortcut::activated, this, [this] { m_ui->childBox->setFocus(Qt::ShortcutFocusReason); });
 
     QTableView *table = m_ui->factGrid;
@@ -114,6 +138,47 @@ ResultsWindow::ResultsWindow(const QString &journalPath, QWidget *parent)
     connect(m_ui->removeResults, &QPushButton::clicked, this, &ResultsWindow::removeResults);
     connect(m_ui->exportButton, &QPushButton::clicked, this, &ResultsWindow::exportResults);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->languageBox, &QComboBox::activated, this, &ResultsWindow::chooseLanguage);
+    m_ui->languageLabel->hide();
+    m_ui->languageBox->hide();
+}
+
+void ResultsWindow::setLanguageChoice(const QString &kept, bool locked, std::function<bool(const QString &)> keep)
+{
+    m_keepLanguage = std::move(keep);
+    m_keptLanguage = kept;
+    QComboBox *box = m_ui->languageBox;
+    const QSignalBlocker quiet(box);
+    box->clear();
+    //: The first entry of the list of languages: the program speaks the
+    //: language of the desktop (Polish where it has no translation for it).
+    box->addItem(tr("jak w systemie"), QString());
+    for (const QString &code : Language::available())
+        box->addItem(Language::nativeName(code), code);
+    const int index = box->findData(kept);
+    box->setCurrentIndex(index >= 0 ? index : 0);
+    box->setEnabled(!locked);
+    box->setToolTip(locked ? tr("Język programu ustawił administrator.") : QString());
+    m_ui->languageLabel->setVisible(bool(m_keepLanguage));
+    box->setVisible(bool(m_keepLanguage));
+}
+
+void ResultsWindow::chooseLanguage()
+{
+    QComboBox *box = m_ui->languageBox;
+    const QString code = box->currentData().toString();
+    if (!m_keepLanguage || code == m_keptLanguage)
+        return;
+    if (!m_keepLanguage(code)) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(std::max(0, box->findData(m_keptLanguage)));
+        m_asking.tell(this, tr("Nie udało się zapisać wyboru języka. Program mówi dalej jak dotąd."));
+        return;
+    }
+    m_keptLanguage = code;
+    // The windows keep their texts until the next start, which speaks the
+    // language chosen (or the desktop's).
+    m_ui->languageNote->setVisible(Language::choose(code, QLocale::system().uiLanguages()) != Language::current());
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -160,7 +225,8 @@ bool ResultsWindow::ensureOpen()
     m_openTrouble.clear();
     if (!m_journal.open()) {
         const QStringList problems = m_journal.takeProblems();
-        m_openTrouble = QStringLiteral("Nie można otworzyć zapisanych wyników (%1).")
+        //: %1: the file of the results.
+        m_openTrouble = tr("Nie można otworzyć zapisanych wyników (%1).")
                             .arg(QDir::toNativeSeparators(m_journal.path()));
         return false;
     }
@@ -214,9 +280,13 @@ void ResultsWindow::fillChildren(int select)
     m_ui->editChild->setEnabled(any);
     // The last child stays: someone's exercises are kept.
     m_ui->removeChild->setEnabled(m_children.size() > 1);
-    m_ui->removeChild->setToolTip(m_children.size() > 1
-                                      ? QString()
-                                      : QStringLiteral("Jedno dziecko zostaje zawsze; jego wyniki usuwa „Usuń wyniki…”."));
+    if (m_children.size() > 1) {
+        m_ui->removeChild->setToolTip(QString());
+    } else {
+        //: The tooltip of "Usuń dziecko…" while only one child is left. „Usuń wyniki…”
+        //: is the name of the button below, without its underlined letter.
+        m_ui->removeChild->setToolTip(tr("Jedno dziecko zostaje zawsze; jego wyniki usuwa „Usuń wyniki…”."));
+    }
     m_ui->removeResults->setEnabled(any);
     m_ui->exportButton->setEnabled(any);
 }
@@ -239,7 +309,8 @@ void ResultsWindow::showResults()
     const bool any = grid.largest >= 0;
     m_ui->factGrid->setVisible(any);
     m_ui->emptyGrid->setVisible(!any);
-    m_ui->factGrid->setAccessibleName(QStringLiteral("Dodawanie: co umie %1").arg(childName(child)));
+    //: The results grid's name, said by screen readers: what the child %1 knows of addition.
+    m_ui->factGrid->setAccessibleName(tr("Dodawanie: co umie %1").arg(childName(child)));
     m_ui->daysChart->setDays(days);
     fillTotals();
 }
@@ -261,7 +332,7 @@ void ResultsWindow::nameChildList()
     const QString label = m_ui->childLabel->text();
     m_ui->childBox->setAccessibleName(m_ui->childBox->currentIndex() < 0
                                           ? label
-                                          : QStringLiteral("%1 %2").arg(label, m_ui->childBox->currentText()));
+                                          : labelled(label, m_ui->childBox->currentText()));
 }
 
 Journal::Child ResultsWindow::child(int id) const
@@ -307,18 +378,23 @@ void ResultsWindow::fillTotals()
 {
     const Results::Summary &summary = m_ui->daysChart->days().summary;
     m_ui->exercisesTotal->setText(QString::number(summary.exercises));
-    m_ui->rightTotal->setText(summary.tries == 0
-                                  ? QStringLiteral("nie było prób")
-                                  : QStringLiteral("%1 z %2 prób (%3%)")
-                                        .arg(summary.rightAtFirst)
-                                        .arg(summary.tries)
-                                        .arg(qRound(100.0 * summary.rightAtFirst / summary.tries)));
+    if (summary.tries == 0) {
+        //: Right at the first try, in the last 30 days: there were no tries.
+        m_ui->rightTotal->setText(tr("nie było prób"));
+    } else {
+        //: Right at the first try, in the last 30 days: %1 of %2 tries, %3 percent of
+        //: them (a whole number).
+        m_ui->rightTotal->setText(tr("%1 z %2 prób (%3%)")
+                                      .arg(summary.rightAtFirst)
+                                      .arg(summary.tries)
+                                      .arg(qRound(100.0 * summary.rightAtFirst / summary.tries)));
+    }
     m_ui->medianTotal->setText(summary.medianMs ? KnowledgeLook::seconds(*summary.medianMs) : QStringLiteral("—"));
     // Each total is read with its label.
     for (const auto &[value, label] : { std::pair { m_ui->exercisesTotal, m_ui->exercisesLabel },
                                         std::pair { m_ui->rightTotal, m_ui->rightLabel },
                                         std::pair { m_ui->medianTotal, m_ui->medianLabel } })
-        value->setAccessibleName(QStringLiteral("%1 %2").arg(label->text(), value->text()));
+        value->setAccessibleName(labelled(label->text(), value->text()));
 }
 
 QString ResultsWindow::troubleText() const
@@ -342,15 +418,22 @@ void ResultsWindow::updateTrouble()
     if (!aside.isEmpty()) {
         const QFileInfo &latest = aside.first();
         const bool newer = latest.fileName().contains(QStringLiteral("-newer-"));
-        lines << (newer ? QStringLiteral("Zapisane wyniki pochodziły z nowszej wersji programu, więc odłożono je "
-                                         "do pliku %1 i zaczęto zapisywać od nowa.")
-                        : QStringLiteral("Zapisane wyniki były uszkodzone, więc odłożono je do pliku %1 "
-                                         "i zaczęto zapisywać od nowa."))
-                     .arg(QDir::toNativeSeparators(latest.absoluteFilePath()));
+        const QString file = QDir::toNativeSeparators(latest.absoluteFilePath());
+        if (newer) {
+            //: %1: the file the results were moved to.
+            lines << tr("Zapisane wyniki pochodziły z nowszej wersji programu, więc odłożono je "
+                        "do pliku %1 i zaczęto zapisywać od nowa.")
+                         .arg(file);
+        } else {
+            //: %1: the file the results were moved to.
+            lines << tr("Zapisane wyniki były uszkodzone, więc odłożono je do pliku %1 "
+                        "i zaczęto zapisywać od nowa.")
+                         .arg(file);
+        }
     }
     if (m_writer && m_writer->isWaiting())
-        lines << QStringLiteral("Wyników nie można teraz zapisać (na przykład dysk jest pełny). Ćwiczenia działają "
-                                "dalej, a czekające wyniki program zapisze, gdy tylko się da.");
+        lines << tr("Wyników nie można teraz zapisać (na przykład dysk jest pełny). Ćwiczenia działają "
+                    "dalej, a czekające wyniki program zapisze, gdy tylko się da.");
     m_ui->trouble->setText(lines.join(QLatin1Char('\n')));
     m_ui->trouble->setVisible(!lines.isEmpty());
 }
@@ -360,13 +443,14 @@ void ResultsWindow::addChild()
     if (!ensureOpen())
         return;
     ChildDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Nowe dziecko"));
+    //: The title of the dialog that adds a child.
+    dialog.setWindowTitle(tr("Nowe dziecko"));
     if (!m_asking.childDialog(dialog))
         return;
     const int added = m_journal.addChild(dialog.name(), dialog.picture());
     m_journal.takeProblems();
     if (added < 0) {
-        m_asking.tell(this, QStringLiteral("Nie udało się dodać dziecka: zapisanych wyników nie można zmienić."));
+        m_asking.tell(this, tr("Nie udało się dodać dziecka: zapisanych wyników nie można zmienić."));
         return;
     }
     refresh();
@@ -379,14 +463,15 @@ void ResultsWindow::editChild()
     if (!ensureOpen() || child <= 0)
         return;
     ChildDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Imię i obrazek"));
+    //: The title of the dialog that changes a child's name and picture.
+    dialog.setWindowTitle(tr("Imię i obrazek"));
     const Journal::Child shown = this->child(child);
     dialog.setChild(shown.name, shown.picture);
     if (!m_asking.childDialog(dialog))
         return;
     if (!m_journal.renameChild(child, dialog.name(), dialog.picture())) {
         m_journal.takeProblems();
-        m_asking.tell(this, QStringLiteral("Nie udało się zmienić imienia: zapisanych wyników nie można zmienić."));
+        m_asking.tell(this, tr("Nie udało się zmienić imienia: zapisanych wyników nie można zmienić."));
     }
     refresh();
 }
@@ -396,17 +481,18 @@ void ResultsWindow::removeChild()
     const int child = shownChild();
     if (!ensureOpen() || child <= 0 || m_children.size() < 2)
         return;
-    if (!m_asking.confirm(this,
-                          QStringLiteral("Usunąć dziecko „%1” razem z jego wynikami? Tego nie można cofnąć.")
-                              .arg(childName(child)),
-                          QStringLiteral("Usuń dziecko")))
+    //: %1: the child's name.
+    const QString question = tr("Usunąć dziecko „%1” razem z jego wynikami? Tego nie można cofnąć.")
+                                 .arg(childName(child));
+    //: The button that removes the child, beside Cancel.
+    if (!m_asking.confirm(this, question, tr("Usuń dziecko")))
         return;
     // What was played and not yet written goes too.
     if (m_writer)
         m_writer->flush();
     if (!m_journal.removeChild(child)) {
         m_journal.takeProblems();
-        m_asking.tell(this, QStringLiteral("Nie udało się usunąć dziecka."));
+        m_asking.tell(this, tr("Nie udało się usunąć dziecka."));
     } else if (m_writer && m_writer->child() == child) {
         m_writer->setChild(JournalWriter::FirstChild);
     }
@@ -418,16 +504,17 @@ void ResultsWindow::removeResults()
     const int child = shownChild();
     if (!ensureOpen() || child <= 0)
         return;
-    if (!m_asking.confirm(this,
-                          QStringLiteral("Usunąć wszystkie wyniki dziecka „%1”? Tego nie można cofnąć.")
-                              .arg(childName(child)),
-                          QStringLiteral("Usuń wyniki")))
+    //: %1: the child's name.
+    const QString question = tr("Usunąć wszystkie wyniki dziecka „%1”? Tego nie można cofnąć.")
+                                 .arg(childName(child));
+    //: The button that removes the results, beside Cancel.
+    if (!m_asking.confirm(this, question, tr("Usuń wyniki")))
         return;
     if (m_writer)
         m_writer->flush();
     if (!m_journal.removeResults(child)) {
         m_journal.takeProblems();
-        m_asking.tell(this, QStringLiteral("Nie udało się usunąć wyników."));
+        m_asking.tell(this, tr("Nie udało się usunąć wyników."));
     }
     refresh();
 }
@@ -438,9 +525,11 @@ void ResultsWindow::exportResults()
     if (!ensureOpen() || child <= 0)
         return;
     if (m_children.size() > 1) {
-        const int choice = m_asking.choose(this, QStringLiteral("Czyje wyniki zapisać?"),
-                                           { QStringLiteral("Tylko: %1").arg(childName(child)),
-                                             QStringLiteral("Wszystkich dzieci") });
+        const int choice = m_asking.choose(this, tr("Czyje wyniki zapisać?"),
+                                           //: A button: export the results of this child only; %1: the name.
+                                           { tr("Tylko: %1").arg(childName(child)),
+                                             //: A button: export the results of all children.
+                                             tr("Wszystkich dzieci") });
         if (choice < 0)
             return;
         if (choice == 1)
@@ -457,7 +546,7 @@ void ResultsWindow::exportResults()
     constexpr Qt::CaseSensitivity names = Qt::CaseSensitive;
 #endif
     if (QFileInfo(path).absoluteFilePath().startsWith(QFileInfo(m_journal.path()).absoluteFilePath(), names)) {
-        m_asking.tell(this, QStringLiteral("W tym pliku są zapisane wyniki; wyniki trzeba zapisać do innego pliku."));
+        m_asking.tell(this, tr("W tym pliku są zapisane wyniki; wyniki trzeba zapisać do innego pliku."));
         return;
     }
     // What was played up to now is in the file.

@@ -61,6 +61,12 @@ public:
         std::function<void(QWidget *, const QString &text)> tell;
     };
     void setAsking(Asking asking) { m_asking = std::move(asking); }
+
+    // The program's language as a parent chooses it: `kept` is the choice
+    // kept so far (empty: the desktop's), `keep` keeps a new one and says
+    // whether it could. Under an administrator's lock the choice is shown
+    // and cannot be changed. Without this the window offers no choice.
+    void setLanguageChoice(const QString &kept, bool locked, std::function<bool(const QString &)> keep);
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
     FactGridModel *factGrid() const { return m_grid; }
@@ -92,6 +98,7 @@ private:
     Journal::Child child(int id) const;
     QString childName(int child) const;
     void nameChildList();
+    void chooseLanguage();
 
     std::unique_ptr<Ui::ResultsWindow> m_ui;
     FactGridModel *m_grid;
@@ -100,6 +107,8 @@ private:
     QPointer<JournalWriter> m_writer;
     Asking m_asking;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    std::function<bool(const QString &)> m_keepLanguage;
+    QString m_keptLanguage;
     QString m_openTrouble;
     bool m_filling = false;
 };

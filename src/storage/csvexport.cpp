@@ -3,6 +3,7 @@
 
 #include "csvexport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -36,20 +37,24 @@ QString notWritten(const QString &path, const QSaveFile &file)
     else if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::NoError)
         // A write cut short says nothing better than "Unknown error", or
         // nothing at all.
-        why = QStringLiteral("zapis został przerwany (może zabrakło miejsca na dysku)");
+        why = QCoreApplication::translate("CsvExport", "zapis został przerwany (może zabrakło miejsca na dysku)");
     else if (file.error() == QFileDevice::PermissionsError || !folder.isWritable())
-        why = QStringLiteral("brak uprawnień do zapisu w folderze „%1”")
+        why = QCoreApplication::translate("CsvExport", "brak uprawnień do zapisu w folderze „%1”")
                   .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     else
         // The system's own words, in the user's language where it has them.
         why = file.errorString();
-    return QStringLiteral("Nie udało się zapisać pliku „%1”: %2.").arg(QDir::toNativeSeparators(path), why);
+    //: %1: the file; %2: why, e.g. "zapis został przerwany (może zabrakło miejsca na dysku)".
+    return QCoreApplication::translate("CsvExport", "Nie udało się zapisać pliku „%1”: %2.")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 QString notRead(const QSqlError &error)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return QStringLiteral("Nie udało się odczytać dziennika ćwiczeń (%1).").arg(text.trimmed());
+    //: %1: the database's own words about what went wrong.
+    return QCoreApplication::translate("CsvExport", "Nie udało się odczytać dziennika ćwiczeń (%1).")
+        .arg(text.trimmed());
 }
 
 // The cells below read what the journal holds, which may have been edited by

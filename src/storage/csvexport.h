@@ -26,8 +26,8 @@ public:
 
     // Writes the exercises of `child` (0: of every child) in the order they
     // were played, all or nothing: a file that cannot be finished leaves
-    // whatever stood at `path` as it was. False with a sentence in Polish
-    // for the user in `errorText` when it could not be written.
+    // whatever stood at `path` as it was. False with a sentence in the program's
+    // language for the user in `errorText` when it could not be written.
     static bool write(const QSqlDatabase &journal, int child, const QString &path, QString *errorText);
 
     // The name offered in the save dialog, "wyniki-Ola-2026-12-18.csv"; without

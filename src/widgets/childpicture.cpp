@@ -4,6 +4,7 @@
 #include "childpicture.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -360,20 +361,33 @@ struct Picture
     void (*draw)(const Ink &);
 };
 
-// The order is kept with each child: new pictures go at the end.
+// The order is kept with each child: new pictures go at the end. The
+// names are translated where they are said.
 constexpr Picture Pictures[ChildPicture::Count] = {
-    { "słońce", drawSun },
-    { "gwiazda", drawStar },
-    { "serce", drawHeart },
-    { "kwiatek", drawFlower },
-    { "jabłko", drawApple },
-    { "rybka", drawFish },
-    { "kot", drawCat },
-    { "domek", drawHouse },
-    { "drzewo", drawTree },
-    { "samochód", drawCar },
-    { "piłka", drawBall },
-    { "księżyc", drawMoon },
+    //: A child's picture, said by screen readers: the sun. Lower case, as a word a small child knows.
+    { QT_TRANSLATE_NOOP("ChildPicture", "słońce"), drawSun },
+    //: A child's picture: a star. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "gwiazda"), drawStar },
+    //: A child's picture: a heart. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "serce"), drawHeart },
+    //: A child's picture: a (little) flower. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "kwiatek"), drawFlower },
+    //: A child's picture: an apple. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "jabłko"), drawApple },
+    //: A child's picture: a (little) fish. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "rybka"), drawFish },
+    //: A child's picture: a cat. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "kot"), drawCat },
+    //: A child's picture: a (little) house. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "domek"), drawHouse },
+    //: A child's picture: a tree. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "drzewo"), drawTree },
+    //: A child's picture: a car. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "samochód"), drawCar },
+    //: A child's picture: a ball. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "piłka"), drawBall },
+    //: A child's picture: the moon. Lower case.
+    { QT_TRANSLATE_NOOP("ChildPicture", "księżyc"), drawMoon },
 };
 
 bool inRange(int index)
@@ -387,7 +401,7 @@ namespace ChildPicture {
 
 QString name(int index)
 {
-    return inRange(index) ? QString::fromUtf8(Pictures[index].name) : QString();
+    return inRange(index) ? QCoreApplication::translate("ChildPicture", Pictures[index].name) : QString();
 }
 
 void paint(QPainter &painter, const QRectF &rect, int index)

@@ -18,8 +18,8 @@ namespace ChildPicture {
 
 constexpr int Count = 12;
 
-// The picture's Polish name (nominative, lower case), said by screen readers;
-// empty for an index out of range.
+// The picture's name (nominative, lower case) in the language of the
+// user interface, said by screen readers; empty for an index out of range.
 QString name(int index);
 
 // Draws the picture over the largest square centred in `rect`, antialiased;

@@ -50,7 +50,8 @@ TFOprogramie::TFOprogramie(QWidget *parent, BrowserLauncher *browser, Messenger 
     linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     m_ui->LWebLink->setPalette(linkPalette);
     m_ui->LWebLink->setText(shortWebAddress(QStringLiteral(WELMORA_HOMEPAGE)));
-    m_ui->LWebLink->setAccessibleDescription(QStringLiteral("Otwiera %1 w przeglądarce").arg(m_ui->LWebLink->text()));
+    //: A screen reader's description of the link; %1 is the web address.
+    m_ui->LWebLink->setAccessibleDescription(tr("Otwiera %1 w przeglądarce").arg(m_ui->LWebLink->text()));
     // The label sizes itself to its caption, from its designed left edge.
     m_ui->LWebLink->adjustSize();
 
@@ -120,10 +121,11 @@ void TFOprogramie::OtworzStrone()
         return;
 
     // Nothing is lost but the page; the program goes on.
-    m_messenger->information(
-        this, programMessageCaption(),
-        QStringLiteral("Nie udało się uruchomić przeglądarki internetowej.") + QStringLiteral("\r\n")
-            + QStringLiteral("Strona autora: ") + address);
+    //: A message box; %1 is the web address that could not be opened.
+    m_messenger->information(this, programMessageCaption(),
+                             tr("Nie udało się uruchomić przeglądarki internetowej.\r\n"
+                                "Strona autora: %1")
+                                 .arg(address));
 }
 
 bool TFOprogramie::eventFilter(QObject *watched, QEvent *event)

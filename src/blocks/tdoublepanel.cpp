@@ -31,7 +31,8 @@ TDoublePanel::TDoublePanel(BlockBoard &board, TMojPanel &first, TMojPanel &secon
 
     setFrameStyle(first.frameStyle());
     setLineWidth(first.lineWidth());
-    m_accessibleText = QStringLiteral("Klocek: %1 + %2").arg(first.Value).arg(second.Value);
+    //: A screen reader's name of the merged block; %1 and %2 are the numbers of dots of the two blocks it joins.
+    m_accessibleText = tr("Klocek: %1 + %2").arg(first.Value).arg(second.Value);
     updateAccessibleName();
     // The two blocks lie under this one, out of sight; their dots are here.
     Accessibility::keepOut(&first);

@@ -67,9 +67,10 @@ TMojPanel::TMojPanel(BlockBoard &board, QWidget *parent)
     setAutoFillBackground(true);
 
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleDescription(QStringLiteral(
-        "Spacja podnosi i odkłada klocek, strzałki go przesuwają, Escape odkłada go z powrotem, "
-        "D dosuwa go do działania"));
+    //: A screen reader's description of a block. Space, the arrows, Escape
+    //: and D are the keys that do it in every language: keep "D".
+    setAccessibleDescription(tr("Spacja podnosi i odkłada klocek, strzałki go przesuwają, Escape odkłada go "
+                                "z powrotem, D dosuwa go do działania"));
 }
 
 TMojPanel::TMojPanel(BlockBoard &board, QWidget *parent, BarePanel)
@@ -220,15 +221,26 @@ void TMojPanel::ShowValue()
 
 QString TMojPanel::accessibleText() const
 {
-    QString text = QStringLiteral("Klocek: %1").arg(Value);
-    if (inProblem())
-        text += QStringLiteral(", w polu działania");
-    if (inProblem() && !m_handlersAttached)
-        text += QStringLiteral(", połączony");
-    if (!isEnabled())
-        text += QStringLiteral(", przyciemniony");
-    if (m_lifted)
-        text += QStringLiteral(", podniesiony");
+    // Each state the block is in adds to the name by a pattern of its own,
+    // in this order: in the problem, joined, dimmed, lifted.
+    //: A screen reader's name of a block; %1 is the number of its dots.
+    QString text = tr("Klocek: %1").arg(Value);
+    if (inProblem()) {
+        //: A block's name (%1) and that it stands in the problem's field.
+        text = tr("%1, w polu działania").arg(text);
+    }
+    if (inProblem() && !m_handlersAttached) {
+        //: A block's name (%1) and that it is joined to the other block of the problem.
+        text = tr("%1, połączony").arg(text);
+    }
+    if (!isEnabled()) {
+        //: A block's name (%1) and that it is dimmed: it cannot be used in this exercise.
+        text = tr("%1, przyciemniony").arg(text);
+    }
+    if (m_lifted) {
+        //: A block's name (%1) and that it is lifted by the keyboard.
+        text = tr("%1, podniesiony").arg(text);
+    }
     return text;
 }
 
@@ -505,14 +517,15 @@ void TMojPanel::putDown()
     m_lifted = false;
     update();
     DropRule::blockDropped(*this);
-    announcePlace(QStringLiteral(", odłożony"));
+    //: Said as a block lifted by the keyboard is put down; %1 is its name.
+    announcePlace(tr("%1, odłożony").arg(accessibleName()));
 }
 
-void TMojPanel::announcePlace(const QString &how)
+void TMojPanel::announcePlace(const QString &text)
 {
     // A snap has moved the focus on to the answer, which is read instead.
     if (hasFocus())
-        Accessibility::announce(window(), accessibleName() + how);
+        Accessibility::announce(window(), text);
 }
 
 void TMojPanel::putBack()
@@ -544,7 +557,7 @@ void TMojPanel::putIntoProblem()
         moveBy(place - pos());
     update();
     DropRule::blockDropped(*this);
-    announcePlace(QString());
+    announcePlace(accessibleName());
 }
 
 void TMojPanel::hideAllPaws()
@@ -579,8 +592,10 @@ void TMojPanel::WystawLapke()
     paw->setKind(ShapeWidget::RoundRect);
     paw->setFillColor(palette().color(backgroundRole()));
     paw->setOutlineStyle(ShapeWidget::Dotted);
-    paw->setAccessibleName(QStringLiteral("Łapka"));
-    paw->setAccessibleDescription(QStringLiteral("Tu dosuń drugi klocek"));
+    //: A screen reader's name of the dotted paw beside the first block of the problem.
+    paw->setAccessibleName(tr("Łapka"));
+    //: A screen reader's description of the paw: the second block of the problem goes here.
+    paw->setAccessibleDescription(tr("Tu dosuń drugi klocek"));
     // The paw is the block's, but it stands on the window beside it.
     paw->setParent(parentWidget());
     // Drawn on the window like the lines: every block covers it and takes

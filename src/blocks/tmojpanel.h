@@ -155,8 +155,9 @@ private:
     // again.
     void cancelLift();
     void putIntoProblem();
-    // Where a block put down by the keyboard now stands, for a screen reader.
-    void announcePlace(const QString &how);
+    // Where a block put down by the keyboard now stands, for a screen
+    // reader: `text`, its name as the drop left it, with any word for how.
+    void announcePlace(const QString &text);
 
     int m_tableIndex = 0;
     bool m_handlersAttached = true;

@@ -11,8 +11,10 @@ class TMojShape : public ShapeWidget
 {
     Q_OBJECT
     // What assistive technology calls a shape that has no name of its own:
-    // the dots; the paw is named where it is put out.
-    Q_CLASSINFO("AccessibleName", "Kropka")
+    // the dots; the paw is named where it is put out. Translated in this
+    // class's context as it is read.
+    //: A screen reader's name of a dot of a block.
+    Q_CLASSINFO("AccessibleName", QT_TR_NOOP("Kropka"))
 
 public:
     explicit TMojShape(QWidget *parent = nullptr)

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QMenuBar>
@@ -43,6 +44,19 @@ QString classInfo(const QMetaObject *meta, const char *name)
 {
     const int index = meta->indexOfClassInfo(name);
     return index < 0 ? QString() : QString::fromUtf8(meta->classInfo(index).value());
+}
+
+// The default name a class gives its widgets, marked there with QT_TR_NOOP
+// and so translated in the context of the class that declares it.
+QString defaultName(const QMetaObject *meta)
+{
+    const int index = meta->indexOfClassInfo("AccessibleName");
+    if (index < 0)
+        return {};
+    const QMetaObject *declaring = meta;
+    while (declaring->superClass() && index < declaring->classInfoOffset())
+        declaring = declaring->superClass();
+    return QCoreApplication::translate(declaring->className(), meta->classInfo(index).value());
 }
 
 std::optional<QAccessible::Role> classRole(const QMetaObject *meta)
@@ -98,7 +112,7 @@ public:
     {
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && text.isEmpty())
-            text = classInfo(widget()->metaObject(), "AccessibleName");
+            text = defaultName(widget()->metaObject());
         return text;
     }
 };

@@ -13,7 +13,8 @@ class QWidget;
 // Qt describes every widget by default. The program adds three things:
 // roles for its own painted widgets, named in their class with
 // Q_CLASSINFO("AccessibleRole", "<QAccessible::Role key>") (and a default
-// name with "AccessibleName"), whose hidden children are not in the tree;
+// name with Q_CLASSINFO("AccessibleName", QT_TR_NOOP("<name>")), translated
+// in that class's context), whose hidden children are not in the tree;
 // blocks that another block covers, which stay out of the tree; and the menu
 // bar without its spacer.
 namespace Accessibility {

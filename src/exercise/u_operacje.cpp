@@ -182,8 +182,8 @@ TFOprogramie *TFOperacje::aboutWindow()
 void TFOperacje::writeAboutTexts()
 {
     m_about->setTitleLine(QStringLiteral("WelmoraPlus " WELMORA_VERSION));
-    m_about->appendNotice(QStringLiteral(
-        "Program jest bezpłatny: wolno go używać w domu i w szkole, kopiować i rozdawać."));
+    //: The last line of the about window's description.
+    m_about->appendNotice(tr("Program jest bezpłatny: wolno go używać w domu i w szkole, kopiować i rozdawać."));
 }
 
 std::array<WindowTimer *, 9> TFOperacje::timers() const
@@ -265,6 +265,9 @@ void TFOperacje::FormCreate()
     m_obdzielacz = std::make_unique<TObdzielacz>(m_options, m_platform.random, markers);
     m_sprawdzacz = std::make_unique<TSprawdzacz>(area->lowerLine().y());
     m_dzialanie = std::make_unique<TDzialanie>(m_options, m_platform.random, m_ui->LDzialanie->x());
+    m_dzialanie->setWordWidth([label = m_ui->LDzialanie](const QString &word) {
+        return label->fontMetrics().horizontalAdvance(word);
+    });
     m_board->Obdzielacz = m_obdzielacz.get();
     m_board->Sprawdzacz = m_sprawdzacz.get();
     m_board->Dzialanie = m_dzialanie.get();
@@ -422,8 +425,9 @@ void TFOperacje::SizeResultBox()
 void TFOperacje::MenuItem1Click()
 {
     if (m_settingsLock) {
+        //: A message box: the menu entry "Ustawienia" does not open the settings window.
         m_settingsLock->information(this, programMessageCaption(),
-                                    QStringLiteral("Ustawienia zablokował administrator tego komputera."));
+                                    tr("Ustawienia zablokował administrator tego komputera."));
         return;
     }
     if (TFParametry *settings = settingsWindow())

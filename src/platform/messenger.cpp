@@ -3,18 +3,21 @@
 
 #include "messenger.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 Messenger::~Messenger() = default;
 
 QString programMessageCaption()
 {
-    return QStringLiteral("Welmora - Komunikat");
+    //: The title of the program's message boxes.
+    return QCoreApplication::translate("Messenger", "Welmora - Komunikat");
 }
 
 QString errorCaption()
 {
-    return QStringLiteral("Błąd");
+    //: The title of an error message box.
+    return QCoreApplication::translate("Messenger", "Błąd");
 }
 
 namespace {

@@ -182,9 +182,12 @@ std::pair<QPushButton *, QPushButton *> TFParametry::countButtons(const QLineEdi
 
 QString TFParametry::countDescription(const QLineEdit *edit) const
 {
-    const QString what = edit == m_ui->EPoziom ? QStringLiteral("Liczba klocków")
-                                               : QStringLiteral("Największa pokazywana liczba");
-    return QStringLiteral("%1: %2").arg(what, edit->text());
+    if (edit == m_ui->EPoziom) {
+        //: Read by a screen reader with the minus and plus buttons beside the block count (%1).
+        return tr("Liczba klocków: %1").arg(edit->text());
+    }
+    //: Read by a screen reader with the minus and plus buttons beside the largest number (%1).
+    return tr("Największa pokazywana liczba: %1").arg(edit->text());
 }
 
 void TFParametry::describeCount(const QLineEdit *edit)
@@ -513,8 +516,9 @@ void TFParametry::keepOptions()
     if (!m_keeper || m_keeper->keep(m_options.values()) || m_toldNotKept)
         return;
     m_toldNotKept = true;
-    m_messenger->error(this, QStringLiteral("Nie udało się zapisać ustawień (%1). "
-                                            "Wybrane ustawienia obowiązują do zamknięcia programu.")
+    //: An error message; %1 is the file or registry key the options go to.
+    m_messenger->error(this, tr("Nie udało się zapisać ustawień (%1). "
+                                "Wybrane ustawienia obowiązują do zamknięcia programu.")
                                  .arg(m_keeper->userPlace()));
 }
 
@@ -602,9 +606,11 @@ void TFParametry::BPlusClick()
         m_ui->EPoziom->setText(QString::number(n + 1));
         return;
     }
-    say(QStringLiteral("Dalsze zwiększanie niemożliwe - zbyt mała 'Największa pokazywana liczba'!")
-        + QStringLiteral("\r\n")
-        + QStringLiteral("      (wyłącz warunek 'Wszystkie cyfry mają być różne') "));
+    //: A message box on "+" beside the block count. The quoted names are the
+    //: window's own "Największa pokazywana liczba [1..6]" and "Wszystkie cyfry
+    //: mają być różne": translate them as those are.
+    say(tr("Dalsze zwiększanie niemożliwe - zbyt mała 'Największa pokazywana liczba'!\r\n"
+           "      (wyłącz warunek 'Wszystkie cyfry mają być różne') "));
 }
 
 void TFParametry::BMinusClick()
@@ -632,9 +638,10 @@ void TFParametry::BMinus1Click()
         m_ui->ENPLiczba->setText(QString::number(m - 1));
         return;
     }
-    say(QStringLiteral("Dalsze zmniejszanie niemożliwe - zbyt duża liczba klocków!")
-        + QStringLiteral("\r\n")
-        + QStringLiteral("(wyłącz warunek 'Wszystkie cyfry mają być różne') "));
+    //: A message box on "-" beside the largest number. The quoted name is the
+    //: window's own "Wszystkie cyfry mają być różne": translate it as that is.
+    say(tr("Dalsze zmniejszanie niemożliwe - zbyt duża liczba klocków!\r\n"
+           "(wyłącz warunek 'Wszystkie cyfry mają być różne') "));
 }
 
 // --- the guard on CBNoRepeat and the fanfare check --------------------------
@@ -648,8 +655,10 @@ void TFParametry::CBNoRepeatEnter()
 {
     if (m_ui->CBNoRepeat->isChecked() || m_options.mayTurnOnNoRepeat())
         return;
-    say(QStringLiteral("Niemożliwa do spełnienia kombinacja warunków na liczbę klawiszy i "
-                       "największą pokazywaną liczbę"));
+    //: A message box as "Wszystkie cyfry mają być różne" is entered while the
+    //: block count and the largest number do not allow it.
+    say(tr("Niemożliwa do spełnienia kombinacja warunków na liczbę klawiszy i "
+           "największą pokazywaną liczbę"));
     m_ui->BDomyslne->setFocus(Qt::OtherFocusReason);
 }
 
@@ -659,7 +668,8 @@ void TFParametry::RBOkrzykMouseUp()
         return;
     if (m_fileExists(fanfarePath()))
         return;
-    m_messenger->error(this, QStringLiteral("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
+    //: An error message: the sound file of "okrzyk 'tryumfu'" is not there.
+    m_messenger->error(this, tr("Nie mogę znaleźć odpowiednigo pliku na tym komputerze!"));
     m_ui->RBNoAward->setChecked(true);
 }
 

@@ -27,6 +27,13 @@ find_program(WELMORA_LUPDATE lupdate REQUIRED)
 option(WELMORA_UNFINISHED_TRANSLATIONS "Build .qm files from translations with unfinished texts" ON)
 
 file(GLOB WELMORA_TS_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/welmora_*.ts")
+# The languages beside Polish: "uk;en".
+set(WELMORA_LANGUAGE_CODES)
+foreach(ts IN LISTS WELMORA_TS_FILES)
+    get_filename_component(name "${ts}" NAME_WE)
+    string(REPLACE "welmora_" "" code "${name}")
+    list(APPEND WELMORA_LANGUAGE_CODES "${code}")
+endforeach()
 
 function(welmora_add_translations target)
     set(qm_dir "${CMAKE_CURRENT_BINARY_DIR}/i18n")

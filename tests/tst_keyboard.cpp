@@ -138,6 +138,8 @@ private slots:
     void dTakesTheBlockBesideTheOneInTheArea_data();
     void dTakesTheBlockBesideTheOneInTheArea();
     void dWithoutRoomOnTheLeftStillLetsTheOtherBlockSnap();
+    void dIsTheKeyWhereDStandsInEveryLayout_data();
+    void dIsTheKeyWhereDStandsInEveryLayout();
 
     void theSnapHandsTheFocusToTheAnswer_data();
     void theSnapHandsTheFocusToTheAnswer();
@@ -485,6 +487,41 @@ void TestKeyboard::dWithoutRoomOnTheLeftStillLetsTheOtherBlockSnap()
     p.focus(p.block(2));
     p.press(Qt::Key_D);
     QVERIFY(p.inside.TimerPokazScalone->isEnabled());
+}
+
+void TestKeyboard::dIsTheKeyWhereDStandsInEveryLayout_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("atDsPlace");
+    QTest::addColumn<bool>("putsIn");
+
+    QTest::newRow("D on a Latin layout") << int(Qt::Key_D) << "d" << true << true;
+    QTest::newRow("the Ukrainian layout's в where D stands") << 0x412 << QStringLiteral("в") << true << true;
+    QTest::newRow("a Ukrainian letter elsewhere") << 0x410 << QStringLiteral("а") << false << false;
+    QTest::newRow("another Latin letter where D stands (Dvorak)") << int(Qt::Key_E) << "e" << true << false;
+    QTest::newRow("a digit where D stands") << int(Qt::Key_3) << "3" << true << false;
+}
+
+void TestKeyboard::dIsTheKeyWhereDStandsInEveryLayout()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, atDsPlace);
+    QFETCH(bool, putsIn);
+
+    KeyboardProgram p;
+    QVERIFY(p.startActive({ 3, 4, 1, 5 }, 1, 2));
+    p.focus(p.block(1));
+    const QPoint before = p.block(1)->pos();
+    // The key as the platform reports it: the layout's letter, and the
+    // key's place (Linux's key code, Windows' virtual key of D).
+    const quint32 scanCode = atDsPlace ? 40 : 38;
+    const quint32 virtualKey = atDsPlace ? 0x44 : 0x41;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, scanCode, virtualKey, 0, text);
+    QApplication::sendEvent(p.block(1), &press);
+    QCOMPARE(p.block(1)->pos() != before, putsIn);
+    QCOMPARE(p.block(1)->inProblem(), putsIn);
 }
 
 void TestKeyboard::theSnapHandsTheFocusToTheAnswer_data()

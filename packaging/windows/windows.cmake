@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Windows program: welmora.exe, a window program (no console) that
-# carries its icon, its version, its manifest and Qt's Polish texts.
+# carries its icon, its version, its manifest and Qt's texts in its languages.
 
 set_target_properties(welmora PROPERTIES WIN32_EXECUTABLE ON)
 # What users get carries no debugging symbols.
@@ -16,12 +16,24 @@ target_sources(welmora PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/welmora.rc")
 set_property(SOURCE "${CMAKE_CURRENT_BINARY_DIR}/welmora.rc" APPEND PROPERTY OBJECT_DEPENDS
     "${CMAKE_CURRENT_LIST_DIR}/welmora.ico" "${CMAKE_CURRENT_LIST_DIR}/welmora.manifest")
 
-# Qt's own Polish texts (its dialogs' buttons), from the Qt that is linked
-# in: there is no Qt folder on the user's machine to find them in.
+# Qt's own texts (its dialogs' buttons) in each language the program speaks,
+# carried in the program: there is no Qt folder on the user's machine to find
+# them in. They are the host's, from the same Qt release as the one linked in.
+set(welmora_qt_qm_dir /usr/share/qt6/translations)
+set(welmora_qt_qm_files)
+foreach(code pl ${WELMORA_LANGUAGE_CODES})
+    if(EXISTS "${welmora_qt_qm_dir}/qtbase_${code}.qm")
+        file(SIZE "${welmora_qt_qm_dir}/qtbase_${code}.qm" size)
+        # English is Qt's own: its file is empty.
+        if(size GREATER 100)
+            list(APPEND welmora_qt_qm_files "${welmora_qt_qm_dir}/qtbase_${code}.qm")
+        endif()
+    endif()
+endforeach()
 qt_add_resources(welmora "welmora_qt_translations"
     PREFIX "/i18n"
-    BASE "${QT6_INSTALL_PREFIX}/translations"
-    FILES "${QT6_INSTALL_PREFIX}/translations/qtbase_pl.qm")
+    BASE "${welmora_qt_qm_dir}"
+    FILES ${welmora_qt_qm_files})
 
 # make windows: the installer and a portable .zip beside the .exe.
 find_program(WELMORA_MAKENSIS makensis REQUIRED)

@@ -26,7 +26,30 @@ bool makeTheProblem(const TDzialanie &problem, int a, int b)
     return (a == first && b == second) || (a == second && b == first);
 }
 
+// The D key's place: its Linux (evdev) key code as X11 and Wayland give
+// it, and the virtual key Windows gives whatever the layout.
+constexpr quint32 LinuxKeyCodeOfD = 40;
+constexpr quint32 WindowsVirtualKeyOfD = 0x44;
+
 } // namespace
+
+bool isPutIntoProblem(int key, quint32 nativeScanCode, quint32 nativeVirtualKey)
+{
+    if (key == PutIntoProblemKey)
+        return true;
+    // Only a letter of another alphabet stands in for D: on a Latin layout
+    // that writes another letter there (AZERTY, Dvorak) the key is that letter.
+    const bool otherAlphabet = key > 0xff && key < 0x10000 && QChar(char16_t(key)).isLetter();
+    if (!otherAlphabet)
+        return false;
+#ifdef Q_OS_WIN
+    Q_UNUSED(nativeScanCode);
+    return nativeVirtualKey == WindowsVirtualKeyOfD;
+#else
+    Q_UNUSED(nativeVirtualKey);
+    return nativeScanCode == LinuxKeyCodeOfD;
+#endif
+}
 
 QPoint step(int key, Qt::KeyboardModifiers modifiers, double scaleX, double scaleY)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QtGlobal>
 #include <Qt>
 
 class TMojPanel;
@@ -18,6 +19,12 @@ namespace KeyboardMove {
 
 // The keys, for the blocks' key handler and their description.
 constexpr Qt::Key PutIntoProblemKey = Qt::Key_D;
+
+// Whether a key press is the D key: the letter D, or the key where D stands
+// on a Latin keyboard when the layout in use writes another alphabet there
+// (a Ukrainian layout gives "в"), so that the key named in the blocks'
+// description works in every layout.
+bool isPutIntoProblem(int key, quint32 nativeScanCode, quint32 nativeVirtualKey);
 
 // How far one press of an arrow key moves a lifted block: 10 designed
 // pixels, scaled as the window is, or a single pixel with Shift held (to

@@ -473,7 +473,7 @@ void TMojPanel::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     default:
-        if (key == KeyboardMove::PutIntoProblemKey
+        if (KeyboardMove::isPutIntoProblem(key, event->nativeScanCode(), event->nativeVirtualKey())
             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             if (!event->isAutoRepeat())
                 putIntoProblem();

@@ -5,7 +5,7 @@
 #   translations/welmora_<language>.ts   the texts, kept with lupdate
 #   resources/sounds/<language>/*.wav    the spoken clips
 # Each .ts becomes :/i18n/welmora_<language>.qm, each clip
-# :/sounds/<name>.wav in the resources of that language.
+# :/sounds/<language>/<name>.wav.
 #
 # `cmake --build <dir> --target welmora_update_translations` brings every
 # .ts up to date with the sources (new texts come in unfinished, and the
@@ -69,8 +69,7 @@ function(welmora_add_translations target)
         file(GLOB clips CONFIGURE_DEPENDS "${dir}/*.wav")
         if(clips)
             qt_add_resources(${target} "welmora_sounds_${language}"
-                PREFIX "/sounds"
-                LANG "${language}"
+                PREFIX "/sounds/${language}"
                 BASE "${dir}"
                 OPTIONS --no-compress
                 FILES ${clips})

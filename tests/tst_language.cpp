@@ -4,6 +4,7 @@
 // Which language a run speaks, and what speaking it changes: the program's
 // texts, Qt's own, the clips and the default locale.
 #include "desktop/language.h"
+#include "sound/soundoutput.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -146,7 +147,7 @@ void TestLanguage::installingALanguageChangesEveryText()
     for (const char *clip : { "dobrzebrawo", "sprobujjeszczeraz" }) {
         QFile source(QStringLiteral(WELMORA_SOURCE_DIR "/resources/sounds/") + folder + clip + ".wav");
         QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
-        const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(clip));
+        const QResource resource(Clips::resourcePath(QString::fromLatin1(clip)));
         QVERIFY(resource.isValid());
         QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(resource.data()), resource.size()), source.readAll());

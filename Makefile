@@ -40,11 +40,12 @@ TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
 PACKAGE_PACKAGES := dpkg-dev file librsvg2-bin lintian man-db
 # The Windows build: the cross compiler (posix threads), ninja for the Qt
 # build, apt's source verbs' unpacker, Wine to run what was built, nsis for
-# the installer. The static Qt needs the first two and the host's Qt alone,
+# the installer, locales for the Windows user of each language that Wine
+# plays. The static Qt needs the first two and the host's Qt alone,
 # with make, gcc and tclsh to make SQLite's single source file, so that its
 # build can start while the rest installs.
 QT_WINDOWS_PACKAGES := cmake g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev dpkg-dev make gcc tcl
-WINDOWS_PACKAGES := $(QT_WINDOWS_PACKAGES) wine wine64 nsis
+WINDOWS_PACKAGES := $(QT_WINDOWS_PACKAGES) wine wine64 nsis locales
 PACKAGES       := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES)
 
 BUILD_DIR  ?= build

@@ -24,7 +24,7 @@ find_program(WELMORA_LUPDATE lupdate REQUIRED)
 
 # While a translation is being written its unfinished texts may stay
 # Polish; a build for users never takes one.
-option(WELMORA_UNFINISHED_TRANSLATIONS "Build .qm files from translations with unfinished texts" ON)
+option(WELMORA_UNFINISHED_TRANSLATIONS "Build .qm files from translations with unfinished texts" OFF)
 
 file(GLOB WELMORA_TS_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/welmora_*.ts")
 # The languages beside Polish: "uk;en".

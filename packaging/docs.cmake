@@ -7,6 +7,7 @@
 #   share/doc/welmora/changelog.gz    packaging/changelog.in
 #   share/man/man6/welmora.6.gz       man/welmora.6 (Polish)
 #   share/man/en/man6/welmora.6.gz    man/en/welmora.6 (English)
+#   share/man/uk/man6/welmora.6.gz    man/uk/welmora.6 (Ukrainian)
 # Compressed with gzip -9n, as Debian wants: best compression, and no name
 # or time stamp inside, so the same sources give the same bytes.
 # Included by the top-level CMakeLists.txt once the project's version,
@@ -50,9 +51,10 @@ welmora_configure_template("${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog.in"
 # page are filled in.
 configure_file(man/welmora.6 "${welmora_docs_out}/man/welmora.6" @ONLY)
 configure_file(man/en/welmora.6 "${welmora_docs_out}/man/en/welmora.6" @ONLY)
+configure_file(man/uk/welmora.6 "${welmora_docs_out}/man/uk/welmora.6" @ONLY)
 
 set(welmora_gzipped)
-foreach(plain changelog man/welmora.6 man/en/welmora.6)
+foreach(plain changelog man/welmora.6 man/en/welmora.6 man/uk/welmora.6)
     set(file "${welmora_docs_out}/${plain}")
     add_custom_command(OUTPUT "${file}.gz"
         COMMAND ${WELMORA_GZIP} -9nkf "${file}"
@@ -69,3 +71,5 @@ install(FILES "${welmora_docs_out}/man/welmora.6.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${welmora_docs_out}/man/en/welmora.6.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/en/man6")
+install(FILES "${welmora_docs_out}/man/uk/welmora.6.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/uk/man6")

@@ -5,6 +5,10 @@
 ; Start-menu shortcut, and an uninstaller registered in "Programs and
 ; Features". /S installs (and the uninstaller uninstalls) silently.
 ;
+; It speaks Polish, Ukrainian or English, chosen without asking by the
+; user's Windows display language (Polish where it is none of the three);
+; the uninstaller speaks the language the program was installed in.
+;
 ; makensis -DVERSION=1.32 -DEXE=welmora.exe -DLICENSE=GPL-3.0-or-later.txt
 ;          -DOUTFILE=welmora-1.32-setup.exe welmora.nsi
 ;
@@ -24,8 +28,22 @@ SetCompressor /SOLID lzma
 !include "LogicLib.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Welmora"
-!define SHORTCUT "$SMPROGRAMS\Welmora - dodawanie dla dzieci.lnk"
 !define POLICY_KEY "Software\Policies\Welmora"
+; The installer's language (a LANGID) beside its uninstall entry, for the
+; uninstaller.
+!define LANGUAGE_VALUE "Installer Language"
+; The Start-menu shortcut's name in each language.
+!define SHORTCUT_PL "Welmora - dodawanie dla dzieci"
+!define SHORTCUT_UK "Welmora - додавання для дітей"
+!define SHORTCUT_EN "Welmora - addition for children"
+
+; Every language's shortcut: one left by an installation in another
+; language goes too.
+!macro DeleteShortcuts
+    Delete "$SMPROGRAMS\${SHORTCUT_PL}.lnk"
+    Delete "$SMPROGRAMS\${SHORTCUT_UK}.lnk"
+    Delete "$SMPROGRAMS\${SHORTCUT_EN}.lnk"
+!macroend
 
 ; /OPTION=value on the command line, written as the policy value NAME.
 !macro PolicyFromCommandLine OPTION NAME
@@ -49,7 +67,14 @@ BrandingText "Welmora ${VERSION}"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The first language is the one for a Windows in none of them.
 !insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Ukrainian"
+!insertmacro MUI_LANGUAGE "English"
+
+LangString SHORTCUT ${LANG_POLISH} "${SHORTCUT_PL}"
+LangString SHORTCUT ${LANG_UKRAINIAN} "${SHORTCUT_UK}"
+LangString SHORTCUT ${LANG_ENGLISH} "${SHORTCUT_EN}"
 
 Function .onInit
     SetRegView 64
@@ -59,6 +84,12 @@ FunctionEnd
 Function un.onInit
     SetRegView 64
     SetShellVarContext all
+    ; Kept by the installer; an entry without it (written by an older,
+    ; Polish-only installer) leaves the choice to the display language.
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "${LANGUAGE_VALUE}"
+    ${If} $0 != ""
+        StrCpy $LANGUAGE $0
+    ${EndIf}
 FunctionEnd
 
 Section "Welmora"
@@ -66,7 +97,8 @@ Section "Welmora"
     File "/oname=welmora.exe" "${EXE}"
     File "/oname=LICENSE.txt" "${LICENSE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
-    CreateShortCut "${SHORTCUT}" "$INSTDIR\welmora.exe"
+    !insertmacro DeleteShortcuts
+    CreateShortCut "$SMPROGRAMS\$(SHORTCUT).lnk" "$INSTDIR\welmora.exe"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Welmora"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -77,6 +109,7 @@ Section "Welmora"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "${LANGUAGE_VALUE}" "$LANGUAGE"
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     IntFmt $0 "0x%08X" $0
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
@@ -97,6 +130,9 @@ Section "Welmora"
     !insertmacro PolicyFromCommandLine REWARD Reward
     !insertmacro PolicyFromCommandLine PLUSSIGN PlusSign
     !insertmacro PolicyFromCommandLine EQUALSSIGN EqualsSign
+    ; The program's language for every user (pl, uk, en), whatever the
+    ; installer spoke.
+    !insertmacro PolicyFromCommandLine LANGUAGE Language
     !insertmacro PolicyFromCommandLine LOCKED Locked
 SectionEnd
 
@@ -105,7 +141,7 @@ Section "Uninstall"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
-    Delete "${SHORTCUT}"
+    !insertmacro DeleteShortcuts
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
     ; The computer's defaults go with the program; each user's own options
     ; (HKCU\Software\Welmora) stay, as a user's files do.

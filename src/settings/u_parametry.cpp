@@ -6,6 +6,7 @@
 
 #include "desktop/accessibility.h"
 #include "desktop/designfont.h"
+#include "desktop/language.h"
 #include "sound/fanfare.h"
 #include "platform/messenger.h"
 #include "desktop/modalwindows.h"
@@ -13,13 +14,17 @@
 #include "widgets/shapewidget.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -102,6 +107,7 @@ TFParametry::TFParametry(OptionSet &options, QWidget *parent, FileExists fileExi
     applyDesignFonts();
     applyDesignLook();
     placeGroupMembers();
+    growChoicesToTheirTexts();
     bindOptions();
     adoptDesignValues();
 
@@ -266,6 +272,44 @@ void TFParametry::placeGroupMembers()
         const QPoint origin = box->contentsRect().topLeft();
         for (QWidget *member : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             member->move(member->pos() + origin);
+    }
+}
+
+void TFParametry::growChoicesToTheirTexts()
+{
+    // The design's widths are its Polish captions', and Polish keeps them
+    // whatever the fonts. A caption of another language that needs more
+    // room gets it, as far as the box or the control beside it allows.
+    if (Language::current() == QLatin1String("pl"))
+        return;
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+        if (!radio && !qobject_cast<QCheckBox *>(button))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        const int missing = button->fontMetrics().horizontalAdvance(caption) - room.width();
+        if (missing <= 0)
+            continue;
+        const QRect place = button->geometry();
+        int reach = button->parentWidget()->contentsRect().right() - 2;
+        for (QWidget *other : button->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect there = other->geometry();
+            if (other == button || !other->isVisibleTo(this) || there.bottom() < place.top() || there.top() > place.bottom())
+                continue;
+            if (there.left() > place.left())
+                reach = std::min(reach, there.left() - 4);
+            else if (there.contains(place.topLeft()))
+                // A box drawn under the control, as the arrangement's is.
+                reach = std::min(reach, there.right() - 4);
+        }
+        button->resize(std::max(place.width(), std::min(place.width() + missing, reach - place.left() + 1)),
+                       place.height());
     }
 }
 

@@ -140,6 +140,7 @@ private:
     void applyDesignFonts();
     void applyDesignLook();
     void placeGroupMembers();
+    void growChoicesToTheirTexts();
     // Tab enters every group on its checked member.
     void setUpAccessibility();
     // A number's two buttons, the words that read it ("Liczba klocków: 4"),

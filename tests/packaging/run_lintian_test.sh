@@ -62,7 +62,8 @@ for licence in $shipped; do
         "$doc/copyright" || fail "the copyright file has no text for $licence"
 done
 
-for page in usr/share/man/man6/welmora.6.gz usr/share/man/en/man6/welmora.6.gz; do
+for page in usr/share/man/man6/welmora.6.gz usr/share/man/en/man6/welmora.6.gz \
+            usr/share/man/uk/man6/welmora.6.gz; do
     [[ -f $workdir/root/$page ]] || fail "the package does not install /$page"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$workdir/root/$page" 2>&1 >/dev/null)
     [[ -z $warnings ]] || fail "/$page renders with warnings: $warnings"

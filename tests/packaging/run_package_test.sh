@@ -93,7 +93,8 @@ for path in usr/bin/welmora \
             usr/share/doc/welmora/copyright \
             usr/share/doc/welmora/changelog.gz \
             usr/share/man/man6/welmora.6.gz \
-            usr/share/man/en/man6/welmora.6.gz; do
+            usr/share/man/en/man6/welmora.6.gz \
+            usr/share/man/uk/man6/welmora.6.gz; do
     [[ -f $root/$path ]] || fail "the package does not install /$path"
 done
 [[ -x $root/usr/bin/welmora ]] || fail "/usr/bin/welmora is not executable"

@@ -2,10 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Welmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Windows program as a user gets it, under Wine on a private X server
-# with openbox, in a fresh Wine prefix:
+# The Windows program as a Polish user gets it (Wine in a Polish locale,
+# tests/windows/locale.sh), under Wine on a private X server with openbox,
+# in a fresh Wine prefix:
 #  - the installer installs silently (/S): the program and its licence under
-#    Program Files, the Start-menu shortcut, the uninstaller registered in
+#    Program Files, the Start-menu shortcut with its Polish name, the
+#    installer's language (Polish) for the uninstaller, the uninstaller
+#    registered in
 #    "Programs and Features", and the options given on its command line as
 #    the computer's defaults (HKLM\Software\Policies\Welmora);
 #  - the installed program shows "WelmoraPlus" at its size, its frame
@@ -35,6 +38,8 @@ build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../e2e/xserver.sh
 source "$here/../e2e/xserver.sh"
+# shellcheck source=locale.sh
+source "$here/locale.sh"
 setup=$(ls "$build"/welmora-*-setup.exe | head -n 1)
 
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-windows-e2e.XXXXXX")
@@ -53,6 +58,13 @@ fail() {
     echo "FAIL: $*" >&2
     [[ -s $workdir/program.log ]] && tail -n 20 "$workdir/program.log" >&2
     exit 1
+}
+
+# Every Windows program of the test runs as a Polish user's.
+locales=$build/test-locales
+make_locales "$locales" pl_PL.UTF-8 || fail "no Polish locale for Wine"
+wine() {
+    in_locale "$locales" pl_PL.UTF-8 wine "$@"
 }
 
 export WINEPREFIX=$workdir/prefix
@@ -86,6 +98,9 @@ done
 for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString EstimatedSize; do
     wine reg query "$KEY" /v "$value" >/dev/null 2>&1 || fail "the uninstall entry has no $value"
 done
+# Polish's LANGID, for the uninstaller to speak Polish too.
+language=$(wine reg query "$KEY" /v "Installer Language" 2>/dev/null | tr -d '\r') || true
+[[ $language =~ REG_SZ\ +1045$ ]] || fail "the installer did not keep Polish (1045) as its language: $language"
 echo "installed: $(wine reg query "$KEY" /v DisplayVersion 2>/dev/null | tr -d '\r' | awk '/DisplayVersion/ {print $3}')"
 
 echo "starting the installed program"

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QResource>
 #include <QTest>
@@ -28,6 +29,7 @@ private slots:
     void eachLanguageIsNamedInItself();
     void installingALanguageChangesEveryText_data();
     void installingALanguageChangesEveryText();
+    void aRunSpeaksTheDesktopsLanguage();
 };
 
 void TestLanguage::cleanup()
@@ -153,6 +155,29 @@ void TestLanguage::installingALanguageChangesEveryText()
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(resource.data()), resource.size()), source.readAll());
     }
     QVERIFY(QResource(QStringLiteral(":/sounds/oklaski.wav")).isValid());
+}
+
+void TestLanguage::aRunSpeaksTheDesktopsLanguage()
+{
+    // Run by the tests that start this program as a user of a language:
+    // on Linux with LANGUAGE set, under Wine as a Windows user whose
+    // display language comes from the locale.
+    const QString expected = qEnvironmentVariable("WELMORA_EXPECT_SYSTEM_LANGUAGE");
+    if (expected.isEmpty())
+        QSKIP("run as a user of a given language (WELMORA_EXPECT_SYSTEM_LANGUAGE)");
+    const QStringList desktop = QLocale::system().uiLanguages();
+    const QString code = Language::choose(QString(), desktop);
+    QVERIFY2(code == expected, qPrintable(desktop.join(',') + " -> " + code));
+
+    // The program's texts and the Qt dialogs' in it, as the program
+    // carries or finds them.
+    Language::install(code);
+    const QHash<QString, QString> cancel {
+        { "pl", QStringLiteral("Anuluj") }, { "uk", QStringLiteral("Скасувати") }, { "en", QStringLiteral("Cancel") } };
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel.value(code));
+    const QHash<QString, QString> plus {
+        { "pl", QStringLiteral("dodać") }, { "uk", QStringLiteral("плюс") }, { "en", QStringLiteral("plus") } };
+    QCOMPARE(QCoreApplication::translate("TDzialanie", "dodać"), plus.value(code));
 }
 
 QTEST_MAIN(TestLanguage)

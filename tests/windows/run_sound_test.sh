@@ -33,6 +33,8 @@ bells_pid=
 source "$here/../e2e/xserver.sh"
 # shellcheck source=../sound/pulse.sh
 source "$here/../sound/pulse.sh"
+# shellcheck source=locale.sh
+source "$here/locale.sh"
 
 cleanup() {
     local rc=$?
@@ -54,6 +56,14 @@ fail() {
 }
 
 [[ -x $check ]] || fail "no soundcheck at '$check': build the Linux tree first (make build)"
+
+# The program runs as a Polish user's, whatever this machine's language: the
+# Polish clips are the ones heard.
+locales=$build/test-locales
+make_locales "$locales" pl_PL.UTF-8 || fail "no Polish locale for Wine"
+wine() {
+    in_locale "$locales" pl_PL.UTF-8 wine "$@"
+}
 
 start_private_xvfb 1366x768 "$workdir" || fail "no X server"
 start_window_manager openbox "$workdir"

@@ -392,13 +392,45 @@ def about_check(app, main):
 
 # --- exercises played for their sounds -----------------------------------------
 #
-# usage: a11y_tree.py exercises PID COUNT
+# usage: a11y_tree.py exercises PID COUNT [WRONG_IN]
 #   plays COUNT exercises with the correct sums typed, paced so that the sounds
 #   of each step stand apart, and prints the wall-clock time (ms since the
 #   epoch) of each step that asks for a sound: "drop MS" (the first addend's
-#   block into the area), "snap MS" (the second block against it) and "sum MS"
-#   (the sum's last digit), each taken just before the release or key reached
-#   the X server.
+#   block into the area), "snap MS" (the second block against it), "wrong MS
+#   sum N" (the last digit of a wrong sum, in exercise WRONG_IN) and "sum MS"
+#   (the right sum's last digit), each taken just before the release or key
+#   reached the X server.
+#
+# The exercise is played in whatever language the program speaks: its
+# controls are found by their roles and shapes, never by their names. The
+# blocks are the window's panels, each as many dots (images) as its number;
+# the problem is the label with the two numbers; the arrow is the button
+# that takes the focus once the sum is right; the answer box is the one text.
+# The names themselves, in Polish, are checked by the modes above.
+
+PROBLEM_NUMBERS = re.compile(r"^(\d+)\D+(\d+)\D*$")
+
+
+def block_panels(main):
+    return find_all(main, lambda n: n.getRoleName() == "panel")
+
+
+def dots(panel):
+    return len([c for c in children(panel) if c.getRoleName() == "image"])
+
+
+def problem_labels(main):
+    return find_all(main, lambda n: n.getRoleName() == "label" and PROBLEM_NUMBERS.match(n.name))
+
+
+def answer_boxes(main):
+    return find_all(main, lambda n: n.getRoleName() == "text")
+
+
+def usable_arrow(main):
+    return [n for n in find_all(main, lambda n: n.getRoleName() == "push button")
+            if {"sensitive", "focused"} <= states(n)]
+
 
 def timed_drag(node, dx, dy, fake):
     """As drag, with the button let go by a command of its own once the block
@@ -426,46 +458,50 @@ def play_exercise(main, fake, wrong_first=False, after_sum_ms=4700):
     recording; a test that records nothing may take the arrow sooner after
     the sum (`after_sum_ms`, no less than the praise's 866 ms and a margin).
     Returns the fact played, (first, second), or None."""
-    problem = wait_for("the problem text", lambda: [
-        n for n in find_all(main, lambda n: n.getRoleName() == "label" and re.match(r"^\d \+ \d =$", n.name))])
+    problem = wait_for("the problem text", lambda: problem_labels(main))
     if not problem:
         return None
-    a, b = map(int, re.findall(r"\d", problem[0].name))
-    first = [n for n in blocks(main) if BLOCK.match(n.name).group(1) == str(a)]
-    second = [n for n in blocks(main) if BLOCK.match(n.name).group(1) == str(b) and n not in first[:1]]
+    a, b = map(int, PROBLEM_NUMBERS.match(problem[0].name).groups())
+    laid_out = block_panels(main)
+    first = [n for n in laid_out if dots(n) == a]
+    second = [n for n in laid_out if dots(n) == b and n not in first[:1]]
     if not check(first and second, "blocks %d and %d for %r" % (a, b, problem[0].name)):
         return None
-    x, y, w, h = extents(first[0])
+    first, second = first[0], second[0]
+    # Its name tells that it is in the problem area, in any language: it
+    # changes as it gets there.
+    outside = first.name
+    x, y, w, h = extents(first)
     mx, my, mw, mh = extents(main)
-    dropped = timed_drag(first[0], mx + 40 - x, my + int(mh * 0.82) - y, fake)
+    dropped = timed_drag(first, mx + 40 - x, my + int(mh * 0.82) - y, fake)
     print("drop", dropped, flush=True)
-    placed = wait_for("the first block in the problem area",
-                      lambda: named(main, "Klocek: %d, w polu działania" % a))
-    if not placed:
+    if not wait_for("the first block in the problem area", lambda: first.name != outside):
         return None
     sleep_until(dropped + 1200)
 
-    fx, fy, fw, fh = extents(placed[0])
-    sx, sy, sw, sh = extents(second[0])
-    snapped = timed_drag(second[0], fx + fw + 1 - sx, fy - sy, fake)
+    fx, fy, fw, fh = extents(first)
+    sx, sy, sw, sh = extents(second)
+    snapped = timed_drag(second, fx + fw + 1 - sx, fy - sy, fake)
     print("snap", snapped, flush=True)
-    if not wait_for("the merged block", lambda: named(main, "Klocek: %d + %d" % (a, b))):
+    merged = wait_for("the merged block", lambda: [
+        n for n in block_panels(main) if n not in laid_out and dots(n) == a + b])
+    if not merged:
         return None
     # The merged block's beep comes 500 ms after the snap: the sum well after it.
     sleep_until(snapped + 1500)
     if wrong_first:
         wrong = wrong_sum_for(a + b)
-        type_number(fake, wrong)
-        print("wrong sum", wrong, flush=True)
-        time.sleep(0.8)
+        wrong_at = type_number(fake, wrong)
+        print("wrong", wrong_at, "sum", wrong, flush=True)
+        # "Try again" (200 ms after the wrong sum, under two seconds in
+        # every language) ends before the right sum's praise can cut it off.
+        sleep_until(wrong_at + 2200)
         for _ in str(wrong):
             fake.key("BackSpace")
             time.sleep(0.2)
     typed = type_number(fake, a + b)
     print("sum", typed, flush=True)
-    arrow = named(main, "Dalej", "push button")
-    if not (arrow and wait_for("the arrow enabled and focused",
-                               lambda: {"sensitive", "focused"} <= states(arrow[0]))):
+    if not wait_for("the arrow enabled and focused", lambda: usable_arrow(main)):
         return None
     # The reward (866 ms after the sum, about a second long) ends first;
     # then a quiet moment, announced, in which a sound test plays a
@@ -475,8 +511,8 @@ def play_exercise(main, fake, wrong_first=False, after_sum_ms=4700):
         print("quiet", int(time.time() * 1000), flush=True)
     sleep_until(typed + after_sum_ms)
     xdotool("key", "Return")
-    if not wait_for("a new exercise", lambda: not named(main, "Klocek: %d + %d" % (a, b))
-                    and len(blocks(main)) == 4 and not named(main, "Wynik")):
+    if not wait_for("a new exercise", lambda: not answer_boxes(main) and merged[0] not in block_panels(main)
+                    and len(block_panels(main)) == 4):
         return None
     return a, b
 
@@ -521,7 +557,10 @@ def check_grid(results, expected):
     if not check(len(tables) == 1, "one table in the results window, found %d" % len(tables)):
         return
     table = tables[0]
-    chosen = [n.name for n in find_all(results, lambda n: n.getRoleName() == "combo box")]
+    # The child's list stands at the top of the window; the list of the
+    # program's languages, where parents may choose one, at its foot.
+    lists = sorted(find_all(results, lambda n: n.getRoleName() == "combo box"), key=lambda n: extents(n)[1])
+    chosen = [n.name for n in lists[:1]]
     check(len(chosen) == 1 and table.name == "Dodawanie: co umie " + chosen[0],
           "the grid is named %r, the child chosen is %r" % (table.name, chosen))
     grid = table.queryTable()

@@ -6,6 +6,7 @@ Orca, the program and everything they need.
 
 usage: orca_play.py ORCA_DEBUG_LOG APP_PID
        orca_play.py ORCA_DEBUG_LOG APP_PID results JOURNAL
+       orca_play.py ORCA_DEBUG_LOG APP_PID language LANG
 
 What the user hears is what Orca's debug log lists as SPEECH OUTPUT; the
 keys go in through XTest. The program hands every key to Orca (through the
@@ -43,6 +44,11 @@ the column's header with the cell when Right brings a new column; its
 "where am I" (KP_Enter) says both headers with the cell. Every cell's words
 are compared with what the journal implies. The transcript is left in
 e2e_orca_results_speech.txt.
+
+With "language", the program runs on a desktop in LANG with the problem's
+words "dodać" and "równa się" kept: the first problem, spoken as the program
+starts, must have LANG's words for them (PROBLEM_WORDS), not the Polish
+ones. The transcript is left in e2e_orca_LANG_speech.txt.
 """
 
 import datetime
@@ -84,6 +90,15 @@ GROUPS = ["Sposób ułożenia kształtów", "Kształty", "Kolor", "Nagroda",
 NUMBERS = {"Mniej klocków": "Liczba klocków: 4", "Więcej klocków": "Liczba klocków: 4",
            "Mniejsza liczba": "Największa pokazywana liczba: 6",
            "Większa liczba": "Największa pokazywana liczba: 6"}
+
+
+# The words of a problem kept as "3 dodać 4 równa się", as each language
+# speaks them.
+PROBLEM_WORDS = {
+    "pl": ("dodać", "równa się"),
+    "uk": ("плюс", "дорівнює"),
+    "en": ("plus", "equals"),
+}
 
 
 class Failure(Exception):
@@ -576,11 +591,23 @@ class Player:
 def main():
     log, pid = sys.argv[1], int(sys.argv[2])
     mode = sys.argv[3] if len(sys.argv) > 3 else "play"
-    name = "e2e_orca_results" if mode == "results" else "e2e_orca"
+    name = {"results": "e2e_orca_results", "language": "e2e_orca_%s" % sys.argv[-1]}.get(mode, "e2e_orca")
     orca = Orca(log)
     try:
         player = Player(orca, pid)
-        player.heard_problem(timeout=30)
+        first, second, said = player.heard_problem(timeout=30)
+        if mode == "language":
+            language = sys.argv[4]
+            if language not in PROBLEM_WORDS:
+                raise Failure("no problem words known for the language %r" % language)
+            plus, equals = PROBLEM_WORDS[language]
+            expected = "%d %s %d %s label." % (first, plus, second, equals)
+            if said != expected:
+                polish = "%d %s %d %s label." % (first, PROBLEM_WORDS["pl"][0], second, PROBLEM_WORDS["pl"][1])
+                raise Failure("Orca said the problem as %r, expected %r%s" % (
+                    said, expected, " (the Polish words: are they translated?)" if said == polish else ""))
+            print("PASS [%s]: Orca spoke the problem as %r" % (name, said))
+            return 0
         # Orca hears keys a few seconds after it starts speaking.
         deadline = time.time() + 30
         while True:

@@ -12,22 +12,31 @@
 #
 # usage: run_orca_test.sh WELMORA_BINARY
 #        run_orca_test.sh WELMORA_BINARY results JOURNALFILL
+#        run_orca_test.sh WELMORA_BINARY language LANG
 #   The transcript of what Orca spoke is left in e2e_orca_speech.txt, a
 #   screenshot of the focus mark on a block in e2e_orca_focus.png.
 #   results: the program starts on a journal of five days of one child's
 #   play, and the results window's grid is read with the keyboard; the
 #   transcript is left in e2e_orca_results_speech.txt.
+#   language: the desktop's language is LANG (LANGUAGE=LANG) and the kept
+#   options have the problem read with words ("dodać", "równa się"): Orca
+#   must speak the first problem with LANG's words for them; the transcript
+#   is left in e2e_orca_LANG_speech.txt.
 set -euo pipefail
 
-[[ $# -eq 1 || ( $# -eq 3 && $2 == results ) ]] \
-    || { echo "usage: $0 WELMORA_BINARY [results JOURNALFILL]" >&2; exit 2; }
+[[ $# -eq 1 || ( $# -eq 3 && ( $2 == results || $2 == language ) ) ]] \
+    || { echo "usage: $0 WELMORA_BINARY [results JOURNALFILL | language LANG]" >&2; exit 2; }
 program=$1
 mode=${2:-play}
-journalfill=${3:-}
+journalfill=
+language=
+[[ $mode == results ]] && journalfill=$3
+[[ $mode == language ]] && language=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 name=e2e_orca
 [[ $mode == results ]] && name=e2e_orca_results
+[[ $mode == language ]] && name=e2e_orca_$language
 program_log=$PWD/$name.log
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-orca.XXXXXX")
 xvfb_pid=
@@ -84,6 +93,14 @@ export XDG_CACHE_HOME=$workdir/cache
 export XDG_RUNTIME_DIR=$workdir/run
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+if [[ $mode == language ]]; then
+    # The desktop's language as Qt reads it on Linux, LANGUAGE first; the
+    # options kept as the settings window stores them, in Polish.
+    export LANGUAGE=$language LANG=C.UTF-8
+    unset LC_ALL LC_MESSAGES
+    mkdir -p "$XDG_CONFIG_HOME/Welmora"
+    printf '[General]\nPlusSign=dodać\nEqualsSign=równa się\n' >"$XDG_CONFIG_HOME/Welmora/welmora.conf"
+fi
 start_session_bus "$workdir" || { bus_pid=${BUS_PID:-}; fail "the session bus did not start"; }
 bus_pid=$BUS_PID
 start_accessibility "$workdir"
@@ -120,7 +137,12 @@ CONF
 # Orca with the settings it has out of the box, in a folder of its own,
 # its log written as it speaks; there is no braille display to look for.
 mkdir -p "$workdir/orca"
-/usr/bin/python3 "$here/orca_line_log.py" "$workdir/orca-debug.txt" --disable braille --disable braille-monitor \
+# Orca speaks English, whatever language the program is tested in: its own
+# words (roles, "Screen reader on.") are the ones the checks read, and
+# gettext takes LANGUAGE (which the tests set for the program) even under
+# C.UTF-8.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
+    /usr/bin/python3 "$here/orca_line_log.py" "$workdir/orca-debug.txt" --disable braille --disable braille-monitor \
     -u "$workdir/orca" >"$workdir/orca.out" 2>&1 &
 orca_pid=$!
 # Orca is up, as on a desktop where it starts with the session, before the
@@ -135,6 +157,9 @@ echo "Orca is up after $(( $(now_ms) - started )) ms"
 sleep 2
 
 client_args=()
+if [[ $mode == language ]]; then
+    client_args=(language "$language")
+fi
 if [[ $mode == results ]]; then
     [[ -x $journalfill ]] || fail "no journalfill helper at '$journalfill'"
     journal=$XDG_DATA_HOME/Welmora/journal.sqlite

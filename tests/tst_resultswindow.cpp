@@ -8,6 +8,7 @@
 #include "exerciserecords.h"
 #include "programfixture.h"
 
+#include "desktop/language.h"
 #include "results/childdialog.h"
 #include "results/childpicker.h"
 #include "results/dayschart.h"
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QTest>
 #include <QTimeZone>
 
@@ -140,6 +142,9 @@ private slots:
     void theMenuOpensItAndAboutKeepsItsPlace();
     void thePickerIsChosenByKeys();
     void theChildDialogWaitsForANameAndAPicture();
+    void aParentChoosesTheProgramsLanguage_data();
+    void aParentChoosesTheProgramsLanguage();
+    void underTheLockTheLanguageIsTheAdministrators();
 };
 
 void TestResultsWindow::aCellShowsHowTheFactWent_data()
@@ -574,6 +579,78 @@ void TestResultsWindow::theChildDialogWaitsForANameAndAPicture()
     QVERIFY(dialog.pictureButton(5)->hasFocus());
     QTest::keyClick(dialog.pictureButton(5), Qt::Key_Down);
     QVERIFY(dialog.pictureButton(11)->hasFocus());
+}
+
+void TestResultsWindow::aParentChoosesTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("keeps");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("stays");
+    QTest::addColumn<bool>("note");
+
+    // The program speaks Polish in this test; the note says that another
+    // language comes with the next start.
+    QTest::newRow("English chosen") << "" << true << "en" << "en" << true;
+    QTest::newRow("back to the desktop's, which speaks Polish") << "uk" << true << "" << "" << false;
+    QTest::newRow("Polish chosen while it speaks Polish") << "en" << true << "pl" << "pl" << false;
+    QTest::newRow("cannot be kept: the old choice stands") << "uk" << false << "en" << "uk" << false;
+}
+
+void TestResultsWindow::aParentChoosesTheProgramsLanguage()
+{
+    QFETCH(QString, kept);
+    QFETCH(bool, keeps);
+    QFETCH(QString, chosen);
+    QFETCH(QString, stays);
+    QFETCH(bool, note);
+
+    // The tests run on a desktop that speaks Polish (LANGUAGE=pl).
+    if (chosen.isEmpty() && Language::choose(QString(), QLocale::system().uiLanguages()) != QLatin1String("pl"))
+        QSKIP("the desktop does not speak Polish here");
+    Fixture f;
+    QStringList keptCalls;
+    f.window().setLanguageChoice(kept, false, [&](const QString &code) {
+        keptCalls << code;
+        return keeps;
+    });
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QComboBox *box = f.window().ui().languageBox;
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->currentData().toString(), kept);
+    QCOMPARE(box->itemText(0), QStringLiteral("jak w systemie"));
+    QVERIFY(box->findText(QStringLiteral("Українська")) > 0);
+    QVERIFY(box->findText(QStringLiteral("English")) > 0);
+    QVERIFY(box->findText(QStringLiteral("Polski")) > 0);
+
+    // Chosen as a user does, with the keyboard on the list.
+    box->setFocus();
+    const int index = box->findData(chosen);
+    QVERIFY(index >= 0);
+    const int steps = index - box->currentIndex();
+    for (int k = 0; k < std::abs(steps); ++k)
+        QTest::keyClick(box, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(keptCalls.last(), chosen);
+    QCOMPARE(box->currentData().toString(), stays);
+    QCOMPARE(f.window().ui().languageNote->isVisible(), note);
+    QCOMPARE(f.told.size(), keeps ? 0 : 1);
+}
+
+void TestResultsWindow::underTheLockTheLanguageIsTheAdministrators()
+{
+    Fixture f;
+    f.window().setLanguageChoice(QStringLiteral("en"), true, [](const QString &) { return true; });
+    QComboBox *box = f.window().ui().languageBox;
+    QCOMPARE(box->currentData().toString(), QStringLiteral("en"));
+    QVERIFY(!box->isEnabled());
+    QVERIFY(!box->toolTip().isEmpty());
+
+    // Without a place to keep it, the window offers no choice.
+    Fixture none;
+    none.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&none.window()));
+    QVERIFY(!none.window().ui().languageBox->isVisible());
 }
 
 QTEST_MAIN(TestResultsWindow)

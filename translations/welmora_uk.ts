@@ -646,7 +646,7 @@ Strona autora: %1</source>
     <message>
         <source>Liczba klocków  [1..10]</source>
         <extracomment>A bold label, 156 px wide; [1..10] is the range of the number below it</extracomment>
-        <translation>Кількість кубиків  [1..10]</translation>
+        <translation>Кількість кубиків [1..10]</translation>
     </message>
     <message>
         <source>(poziom trudności)</source>

@@ -17,8 +17,9 @@ set_property(SOURCE "${CMAKE_CURRENT_BINARY_DIR}/welmora.rc" APPEND PROPERTY OBJ
     "${CMAKE_CURRENT_LIST_DIR}/welmora.ico" "${CMAKE_CURRENT_LIST_DIR}/welmora.manifest")
 
 # Qt's own texts (its dialogs' buttons) in each language the program speaks,
-# carried in the program: there is no Qt folder on the user's machine to find
-# them in. They are the host's, from the same Qt release as the one linked in.
+# carried in the program and the tests, which link its core: there is no Qt
+# folder on the user's machine to find them in. They are the host's, from the
+# same Qt release as the one linked in.
 set(welmora_qt_qm_dir /usr/share/qt6/translations)
 set(welmora_qt_qm_files)
 foreach(code pl ${WELMORA_LANGUAGE_CODES})
@@ -30,7 +31,7 @@ foreach(code pl ${WELMORA_LANGUAGE_CODES})
         endif()
     endif()
 endforeach()
-qt_add_resources(welmora "welmora_qt_translations"
+qt_add_resources(welmora_core "welmora_qt_translations"
     PREFIX "/i18n"
     BASE "${welmora_qt_qm_dir}"
     FILES ${welmora_qt_qm_files})

@@ -650,7 +650,7 @@ Strona autora: %1</source>
     </message>
     <message>
         <source>(poziom trudności)</source>
-        <translation>(рівень складності)</translation>
+        <translation>(складність)</translation>
     </message>
     <message>
         <source>Mniej klocków</source>

@@ -50,10 +50,17 @@ namespace Language {
 
 QStringList available()
 {
+    // Matched by hand: a name filter would compile a regular expression,
+    // and with it half a megabyte of the regular expression library, at
+    // every start.
+    const QString prefix = QStringLiteral("welmora_");
+    const QString suffix = QStringLiteral(".qm");
     QStringList codes;
-    const QStringList files = QDir(ProgramFolder).entryList({ QStringLiteral("welmora_*.qm") }, QDir::Files, QDir::Name);
+    const QStringList files = QDir(ProgramFolder).entryList(QDir::Files, QDir::Name);
     for (const QString &file : files) {
-        const QString code = file.mid(8, file.size() - 8 - 3);
+        if (!file.startsWith(prefix) || !file.endsWith(suffix))
+            continue;
+        const QString code = file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
         if (!code.isEmpty() && code != Polish)
             codes << code;
     }

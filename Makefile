@@ -31,7 +31,7 @@ TEST_PACKAGES  := xvfb xauth xdotool x11-utils imagemagick \
                   pipewire pipewire-pulse wireplumber dbus-daemon \
                   desktop-file-utils appstream reuse \
                   openbox icewm weston qt6-wayland \
-                  dbus at-spi2-core python3-pyatspi procps libxtst6 \
+                  dbus at-spi2-core python3 python3-pyatspi procps libxtst6 \
                   orca speech-dispatcher libreoffice-calc-nogui \
                   $(DESKTOP_PACKAGES)
 # The .deb (CPack finds ELF files with file, dependencies with dpkg-shlibdeps;

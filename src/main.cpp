@@ -81,18 +81,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "welmora: %s\n", line.toLocal8Bit().constData());
     });
     operacje.setRecorder(&journal);
-    QString languageChoice = kept.language;
-    operacje.setResultsMaker([&operacje, &journal, journalPath, &store, &kept, &languageChoice] {
+    // The results window is made once, and holds the language chosen since.
+    operacje.setResultsMaker([&operacje, &journal, journalPath, &store, &kept] {
         auto *results = new ResultsWindow(journalPath, &operacje);
         results->setWriter(&journal);
         // What the administrator locked stands; otherwise the user's choice
         // is kept beside the options.
-        results->setLanguageChoice(languageChoice, kept.locked, [&store, &languageChoice](const QString &code) {
-            if (!store.keepLanguage(code))
-                return false;
-            languageChoice = code;
-            return true;
-        });
+        results->setLanguageChoice(kept.language, kept.locked,
+                                   [&store](const QString &code) { return store.keepLanguage(code); });
         return results;
     });
 

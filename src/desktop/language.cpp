@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -30,16 +29,18 @@ void drop(QPointer<QTranslator> &translator)
     }
 }
 
-// Loads a translator into `slot` and installs it; a file that is not there
-// leaves the texts as they are written.
-void load(QPointer<QTranslator> &slot, const QString &file, const QString &folder)
+// Loads a translator into `slot` from the first folder that has it, and
+// installs it; without one the texts stay as they are written.
+void load(QPointer<QTranslator> &slot, const QString &file, const QStringList &folders)
 {
     drop(slot);
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(file, folder) && !translator->isEmpty()) {
-        QCoreApplication::installTranslator(translator);
-        slot = translator;
-    } else {
+    for (const QString &folder : folders) {
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(file, folder) && !translator->isEmpty()) {
+            QCoreApplication::installTranslator(translator);
+            slot = translator;
+            return;
+        }
         delete translator;
     }
 }
@@ -110,15 +111,12 @@ void install(const QString &code)
     if (code == Polish)
         drop(s_program);
     else
-        load(s_program, QStringLiteral("welmora_") + code, ProgramFolder);
+        load(s_program, QStringLiteral("welmora_") + code, { ProgramFolder });
 
     // A program that carries Qt linked in (the Windows one) carries Qt's
     // texts too; otherwise they are in Qt's own folder.
-    const QString qtFile = QStringLiteral("qtbase_") + code;
-    const QString folder = QFileInfo::exists(ProgramFolder + QLatin1Char('/') + qtFile + QStringLiteral(".qm"))
-        ? ProgramFolder
-        : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    load(s_qt, qtFile, folder);
+    load(s_qt, QStringLiteral("qtbase_") + code,
+         { ProgramFolder, QLibraryInfo::path(QLibraryInfo::TranslationsPath) });
 }
 
 QString current()

@@ -112,6 +112,14 @@ int main(int argc, char *argv[])
     count.finish();
     std::printf("journal: %.0f MiB, opened and checked in %.0f ms\n",
                 QFileInfo(path).size() / 1048576.0, openMs);
+    // What the writer's thread spends on reading every page as it opens
+    // the journal (the file's pages in the system's cache by now).
+    for (int i = 0; i < 3; ++i) {
+        timer.restart();
+        const bool whole = journal.checkPages();
+        std::printf("every page read (quick_check) in %.0f ms%s\n", timer.nsecsElapsed() / 1e6,
+                    whole ? "" : ": DAMAGED");
+    }
 
     struct Query
     {
@@ -131,5 +139,9 @@ int main(int argc, char *argv[])
         met = met && ms < 50;
         std::printf("%-28s median %.1f ms (goal < 50 ms): %s\n", query.name, ms, ms < 50 ? "goal met" : "GOAL MISSED");
     }
+    // Closed as the program closes it, so that a start beside it trusts
+    // what it knows of its children.
+    journal.close();
+    Journal::noteClosed(path);
     return met ? 0 : 1;
 }

@@ -143,7 +143,13 @@ export XDG_DATA_HOME=$workdir/data
 mkdir -p "$XDG_DATA_HOME/Welmora"
 if [[ -n ${WELMORA_BENCH_JOURNAL:-} ]]; then
     # A copy: a run must not change the journal the next one starts with.
-    cp "$WELMORA_BENCH_JOURNAL" "$XDG_DATA_HOME/Welmora/journal.sqlite"
+    # With the mark of the program that closed it last (bench_journal), as
+    # on a family's computer: a journal copied in without it is looked into
+    # once the first exercise shows.
+    cp -p "$WELMORA_BENCH_JOURNAL" "$XDG_DATA_HOME/Welmora/journal.sqlite"
+    if [[ -f $WELMORA_BENCH_JOURNAL-seen ]]; then
+        cp -p "$WELMORA_BENCH_JOURNAL-seen" "$XDG_DATA_HOME/Welmora/journal.sqlite-seen"
+    fi
     echo "Welmora starts with the journal $WELMORA_BENCH_JOURNAL ($(du -h "$WELMORA_BENCH_JOURNAL" | cut -f1))"
 fi
 

@@ -23,6 +23,7 @@
 #include <thread>
 
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -66,6 +67,15 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A journal of many pages: the numbered exercises 0, 1, ... in one write.
+bool writeNumbered(Journal &journal, int count)
+{
+    QList<ExerciseRecord> many;
+    for (int n = 0; n < count; ++n)
+        many << numberedExercise(n);
+    return journal.write(many);
 }
 
 // A journal as the first released program made it, with a row in it,
@@ -120,6 +130,14 @@ private slots:
     void anUnusableFileIsSetAsideAndANewJournalBegun_data();
     void anUnusableFileIsSetAsideAndANewJournalBegun();
     void aJournalDamagedWhilePlayingIsSetAsideAtTheNextWrite();
+    void aPageWrittenOverAfterACleanEndIsFoundBeforeTheNextWrite();
+    void aReadOnlyRunLeavesNoLogThatOutlastsIt();
+    void aCopyOfTheJournalMadeWhilePlayingHoldsWhatWasWritten();
+    void aJournalThisProgramDidNotCloseLastIsLookedIntoAtStart();
+    void waitingExercisesSurviveAClose();
+    void waitingExercisesAreTakenInOnce();
+    void aDamagedFileOfWaitingExercisesIsSetAside();
+    void closingWithExercisesNothingCouldKeepAsksFirst();
     void anUnwritableFolderIsSaidOnceForManyExercises();
     void theWriterOpensTheJournalWithTheFirstExercise();
     void twoProgramsWritingOneJournalKeepEveryRow();
@@ -411,23 +429,39 @@ void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun_data()
     QTest::newRow("a folder in its place") << "folder" << "damaged";
     QTest::newRow("a newer schema") << "newer" << "newer";
     QTest::newRow("pages written over, after a run that did not end") << "overwritten" << "damaged";
+    QTest::newRow("a CSV written over it") << "csv" << "damaged";
+    QTest::newRow("schema version -1") << "minus one" << "damaged";
+    QTest::newRow("version 1 that has the pictures of version 2") << "picture early" << "damaged";
+    QTest::newRow("version 2 without a column") << "column missing" << "damaged";
+    QTest::newRow("another program's database") << "foreign" << "foreign";
+    QTest::newRow("a link to another program's database") << "link to foreign" << "foreign";
+    QTest::newRow("a link to a journal elsewhere") << "link to journal" << "foreign";
+    QTest::newRow("a link that leads nowhere") << "dangling link" << "foreign";
+    QTest::newRow("a pipe") << "fifo" << "foreign";
+    QTest::newRow("a link to the options as its log") << "wal link" << "foreign";
 }
 
 void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun()
 {
     QFETCH(QString, kind);
     QFETCH(QString, asideAs);
+    const bool link = kind.contains(QLatin1String("link"));
+#ifdef Q_OS_WIN
+    if (link || kind == QLatin1String("fifo"))
+        QSKIP("Links and pipes are POSIX files here");
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath("journal.sqlite");
+    // What a link leads to, which must stay as it is.
+    const QString elsewhere = dir.filePath("elsewhere/target");
+    QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
 
     // A real journal of many pages first, then spoilt.
-    if (kind != QLatin1String("random") && kind != QLatin1String("folder")) {
-        Journal journal(path);
+    const QStringList madeWhole { "truncated", "newer", "overwritten", "column missing" };
+    if (madeWhole.contains(kind) || kind == QLatin1String("link to journal")) {
+        Journal journal(kind == QLatin1String("link to journal") ? elsewhere : path);
         QVERIFY(journal.open());
-        QList<ExerciseRecord> many;
-        for (int n = 0; n < 3000; ++n)
-            many << numberedExercise(n);
-        QVERIFY(journal.write(many));
+        QVERIFY(writeNumbered(journal, 3000));
     }
     QByteArray before;
     if (kind == QLatin1String("truncated")) {
@@ -440,11 +474,30 @@ void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun()
         for (int i = 0; i < noise.size(); ++i)
             noise[i] = char((i * 7919 + 13) % 251);
         file.write(noise);
+    } else if (kind == QLatin1String("csv")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBFDziecko;Data;Dzia\xC5\x82" "anie\r\nOla;2026-12-01 17:00;3 + 4\r\n");
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path + "/inside"));
     } else if (kind == QLatin1String("newer")) {
         RawFile raw(path);
         QVERIFY(raw.exec("PRAGMA user_version = 99"));
+    } else if (kind == QLatin1String("minus one")) {
+        QVERIFY(writeFirstSchema(path));
+        RawFile raw(path);
+        QVERIFY(raw.exec("PRAGMA user_version = -1"));
+    } else if (kind == QLatin1String("picture early")) {
+        QVERIFY(writeFirstSchema(path));
+        RawFile raw(path);
+        QVERIFY(raw.exec("ALTER TABLE children ADD COLUMN picture INTEGER"));
+    } else if (kind == QLatin1String("column missing")) {
+        RawFile raw(path);
+        QVERIFY(raw.exec("ALTER TABLE exercises DROP COLUMN ended_by"));
+    } else if (kind == QLatin1String("foreign") || kind == QLatin1String("link to foreign")) {
+        RawFile raw(kind == QLatin1String("foreign") ? path : elsewhere);
+        QVERIFY(raw.exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)"));
+        QVERIFY(raw.exec("INSERT INTO notes (text) VALUES ('zakupy')"));
     } else if (kind == QLatin1String("overwritten")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -456,7 +509,22 @@ void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun()
         QVERIFY(log.open(QIODevice::WriteOnly));
         log.write(QByteArray(100, '\x01'));
     }
-    if (kind != QLatin1String("folder"))
+#ifndef Q_OS_WIN
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("wal link")) {
+        QVERIFY(writeFirstSchema(path));
+        QFile options(elsewhere);
+        QVERIFY(options.open(QIODevice::WriteOnly));
+        options.write("[General]\nBlocks=6\n");
+        options.close();
+        QVERIFY(QFile::link(elsewhere, path + "-wal"));
+    } else if (link) {
+        QVERIFY(QFile::link(elsewhere, path));
+    }
+#endif
+    const QByteArray target = contents(elsewhere);
+    if (kind != QLatin1String("folder") && kind != QLatin1String("fifo") && kind != QLatin1String("wal link"))
         before = contents(path);
 
     Journal journal(path);
@@ -464,11 +532,21 @@ void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun()
     QVERIFY(journal.open());
     const QString aside = dir.filePath(QStringLiteral("journal-%1-2026-12-17-090507.sqlite").arg(asideAs));
     QCOMPARE(journal.setAsidePath(), aside);
-    // Set aside as it was: never written over.
-    if (kind == QLatin1String("folder"))
+    // Set aside as it was: never written into, over or through.
+    if (kind == QLatin1String("folder")) {
         QVERIFY(QFileInfo(aside + "/inside").isDir());
-    else
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(QFileInfo(aside).exists() && !QFileInfo(aside).isFile() && !QFileInfo(aside).isDir());
+    } else if (kind == QLatin1String("wal link")) {
+        QVERIFY(QFileInfo(aside + "-wal").isSymLink());
+    } else {
         QCOMPARE(contents(aside), before);
+    }
+    if (link) {
+        QVERIFY(QFileInfo(kind == QLatin1String("wal link") ? aside + "-wal" : aside).isSymLink());
+        QCOMPARE(contents(elsewhere), target);
+        QVERIFY(!QFileInfo(path).isSymLink());
+    }
     const QStringList problems = journal.takeProblems();
     QVERIFY2(problems.size() >= 2, qPrintable(problems.join('\n')));
     QVERIFY(problems.last().contains(QStringLiteral("set aside as ") + aside));
@@ -489,10 +567,7 @@ void TestJournal::aJournalDamagedWhilePlayingIsSetAsideAtTheNextWrite()
     const QString path = dir.filePath("journal.sqlite");
     Journal journal(path);
     QVERIFY(journal.open());
-    QList<ExerciseRecord> many;
-    for (int n = 0; n < 2000; ++n)
-        many << numberedExercise(n);
-    QVERIFY(journal.write(many));
+    QVERIFY(writeNumbered(journal, 2000));
     QVERIFY(journal.database().exec("PRAGMA wal_checkpoint(TRUNCATE)").isActive());
     {
         // Another hand spoils the pages of the table while the journal is open.
@@ -524,6 +599,9 @@ void TestJournal::anUnwritableFolderIsSaidOnceForManyExercises()
     QVERIFY(QDir().mkpath(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     JournalWriter writer(folder + "/journal.sqlite");
+    // The exercises wait in a folder that can be written: the journal's
+    // trouble is the only one.
+    writer.setWaitingPlaces({ folder, dir.filePath("spare") });
     QSignalSpy problems(&writer, &JournalWriter::problem);
     writer.open();
     for (int n = 0; n < 5; ++n)
@@ -548,6 +626,312 @@ void TestJournal::theWriterOpensTheJournalWithTheFirstExercise()
     Journal journal(path);
     QVERIFY(journal.open());
     QCOMPARE(numbersInJournal(journal.database()), (QList<int> { 1, 2 }));
+}
+
+void TestJournal::aPageWrittenOverAfterACleanEndIsFoundBeforeTheNextWrite()
+{
+    // The journal was closed cleanly; then 800 bytes went over a page of
+    // its exercises. The writer reads every page as it opens the journal,
+    // so the next exercise goes into a new one rather than beside damage.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    int page = 0;
+    int pageSize = 0;
+    {
+        Journal journal(path);
+        QVERIFY(journal.open());
+        QVERIFY(writeNumbered(journal, 3000));
+        page = scalar(journal.database(), "SELECT rootpage FROM sqlite_master WHERE name = 'exercises'");
+        pageSize = scalar(journal.database(), "PRAGMA page_size");
+    }
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(qint64(page - 1) * pageSize + 100));
+        file.write(QByteArray(800, '\x5a'));
+    }
+    const QByteArray damaged = contents(path);
+
+    JournalWriter writer(path);
+    QSignalSpy problems(&writer, &JournalWriter::problem);
+    QSignalSpy setAside(&writer, &JournalWriter::setAside);
+    writer.record(numberedExercise(5000));
+    writer.flush();
+    QCOMPARE(problems.size(), 2);
+    QVERIFY2(problems.first().first().toString().contains("damaged"), qPrintable(problems.first().first().toString()));
+    QTRY_COMPARE(setAside.size(), 1);
+    const QString aside = setAside.first().first().toString();
+    QCOMPARE(contents(aside), damaged);
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QCOMPARE(numbersInJournal(journal.database()), QList<int> { 5000 });
+}
+
+void TestJournal::aReadOnlyRunLeavesNoLogThatOutlastsIt()
+{
+#ifdef Q_OS_WIN
+    QSKIP("File modes are POSIX here");
+#else
+    if (::geteuid() == 0) {
+        // File modes do not hold the superuser back: the test runs again as
+        // nobody, in a folder nobody may write.
+        QTemporaryDir temporary;
+        QFile::setPermissions(temporary.path(), QFileDevice::Permissions(0x7777));
+        QProcess again;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary.path());
+        environment.insert("HOME", temporary.path());
+        again.setProcessEnvironment(environment);
+        again.setProcessChannelMode(QProcess::MergedChannels);
+        again.start("setpriv", { "--reuid=65534", "--regid=65534", "--clear-groups",
+                                 QCoreApplication::applicationFilePath(), "aReadOnlyRunLeavesNoLogThatOutlastsIt" });
+        if (!again.waitForStarted())
+            QSKIP("setpriv is not here to run the test as nobody");
+        QVERIFY(again.waitForFinished(60000));
+        const QByteArray said = again.readAll();
+        if (said.contains("failed to execute"))
+            QSKIP("Nobody may not run this test's program from where it was built");
+        QVERIFY2(again.exitCode() == 0, said.constData());
+        QVERIFY2(said.contains("PASS   : TestJournal::aReadOnlyRunLeavesNoLogThatOutlastsIt()"), said.constData());
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    {
+        Journal journal(path);
+        QVERIFY(journal.open());
+        QVERIFY(journal.write({ numberedExercise(1) }));
+    }
+    // A run on a journal that may not be written: its exercises wait.
+    QFile::setPermissions(path, QFile::ReadOwner);
+    {
+        JournalWriter writer(path);
+        writer.record(numberedExercise(2));
+        writer.flush();
+        QTRY_VERIFY(writer.isWaiting());
+    }
+    // Made writable again: the next run writes.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        JournalWriter writer(path);
+        QSignalSpy problems(&writer, &JournalWriter::problem);
+        writer.record(numberedExercise(3));
+        writer.flush();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0).value(0).toString()));
+    }
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QCOMPARE(numbersInJournal(journal.database()), (QList<int> { 1, 2, 3 }));
+#endif
+}
+
+void TestJournal::aCopyOfTheJournalMadeWhilePlayingHoldsWhatWasWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    Journal journal(path);
+    QVERIFY(journal.open());
+    for (int n = 0; n < 300; ++n)
+        QVERIFY(journal.write({ numberedExercise(n) }));
+    // The file alone, copied while the program has it open.
+    QVERIFY(QFile::copy(path, dir.filePath("copy.sqlite")));
+    Journal copy(dir.filePath("copy.sqlite"));
+    QVERIFY(copy.open());
+    QCOMPARE(numbersInJournal(copy.database()).size(), 300);
+}
+
+void TestJournal::aJournalThisProgramDidNotCloseLastIsLookedIntoAtStart()
+{
+    using Ask = Journal::StartAsk;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    QCOMPARE(Journal::whoPlaysAtStart(path), Ask::No);
+
+    // A journal of two children copied in from another computer: no mark.
+    const QString other = dir.filePath("other/journal.sqlite");
+    {
+        Journal journal(other);
+        QVERIFY(journal.open());
+        journal.addChild(QStringLiteral("Ola"), 0);
+        journal.addChild(QStringLiteral("Staś"), 1);
+    }
+    QVERIFY(QFile::copy(other, path));
+    QVERIFY(!Journal::asksWhoPlays(path));
+    QCOMPARE(Journal::whoPlaysAtStart(path), Ask::LookInto);
+    {
+        // The program looks into it once the exercise shows.
+        JournalWriter writer(path);
+        QList<Journal::Child> read;
+        writer.readChildren([&read](const QList<Journal::Child> &children) { read = children; });
+        QTRY_COMPARE(read.size(), 2);
+    }
+    QCOMPARE(Journal::whoPlaysAtStart(path), Ask::Ask);
+
+    // One child: what this program closed last is trusted, nothing read.
+    QVERIFY(QFile::remove(path));
+    QFile::remove(dir.filePath("ask-who-plays"));
+    {
+        JournalWriter writer(path);
+        writer.record(numberedExercise(1));
+    }
+    QCOMPARE(Journal::whoPlaysAtStart(path), Ask::No);
+    // Changed since by another hand, or left open by a run that did not end.
+    {
+        RawFile raw(path);
+        QVERIFY(raw.exec("INSERT INTO children (name) VALUES ('Ula')"));
+    }
+    QCOMPARE(Journal::whoPlaysAtStart(path), Ask::LookInto);
+    Journal::noteClosed(path);
+    QCOMPARE(Journal::whoPlaysAtStart(path), Ask::No);
+    {
+        QFile log(path + "-wal");
+        QVERIFY(log.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(Journal::whoPlaysAtStart(path), Ask::LookInto);
+}
+
+namespace {
+
+// A journal that can never be opened: a file stands where its folder would.
+struct Blocked
+{
+    explicit Blocked(const QTemporaryDir &dir)
+        : folder(dir.filePath("blocked"))
+        , path(folder + "/journal.sqlite")
+        , spare(dir.filePath("spare"))
+    {
+        QFile blocker(folder);
+        blocker.open(QIODevice::WriteOnly);
+    }
+    void unblock() { QFile::remove(folder); }
+    QString folder;
+    QString path;
+    QString spare;
+};
+
+} // namespace
+
+void TestJournal::waitingExercisesSurviveAClose()
+{
+    QTemporaryDir dir;
+    Blocked blocked(dir);
+    {
+        JournalWriter writer(blocked.path);
+        writer.setWaitingPlaces({ blocked.folder, blocked.spare });
+        for (int n = 0; n < 3; ++n)
+            writer.record(numberedExercise(n));
+        writer.flush();
+        QVERIFY(writer.isWaiting() || QTest::qWaitFor([&] { return writer.isWaiting(); }));
+        QCOMPARE(writer.unkept(), 0);
+    }
+    QCOMPARE(JournalWriter::waitingFilesIn(blocked.spare).size(), 1);
+
+    // The next run, with room: they come first, in the order played.
+    blocked.unblock();
+    {
+        JournalWriter writer(blocked.path);
+        writer.setWaitingPlaces({ blocked.folder, blocked.spare });
+        QVERIFY(writer.anyWaitingFromBefore());
+        writer.record(numberedExercise(3));
+        writer.flush();
+        QVERIFY(!writer.isWaiting() || QTest::qWaitFor([&] { return !writer.isWaiting(); }));
+    }
+    Journal journal(blocked.path);
+    QVERIFY(journal.open());
+    QCOMPARE(numbersInJournal(journal.database()), (QList<int> { 0, 1, 2, 3 }));
+    for (int id = 1; id <= 4; ++id)
+        QCOMPARE(differenceFromNumbered(journal.database(), id, id - 1), QString());
+    QVERIFY(JournalWriter::waitingFilesIn(blocked.spare).isEmpty());
+    QVERIFY(JournalWriter::waitingFilesIn(blocked.folder).isEmpty());
+}
+
+void TestJournal::waitingExercisesAreTakenInOnce()
+{
+    // A run was cut short after it wrote what waited and before it let go
+    // of the file: the exercises are in the journal and in the file.
+    QTemporaryDir dir;
+    Blocked blocked(dir);
+    {
+        JournalWriter writer(blocked.path);
+        writer.setWaitingPlaces({ blocked.spare });
+        for (int n = 3; n < 8; ++n)
+            writer.record(numberedExercise(n));
+    }
+    blocked.unblock();
+    {
+        Journal journal(blocked.path);
+        QVERIFY(journal.open());
+        for (int n = 0; n < 5; ++n)
+            QVERIFY(journal.write({ numberedExercise(n) }));
+    }
+    {
+        JournalWriter writer(blocked.path);
+        writer.setWaitingPlaces({ blocked.spare });
+        writer.open();
+        writer.flush();
+    }
+    Journal journal(blocked.path);
+    QVERIFY(journal.open());
+    QCOMPARE(numbersInJournal(journal.database()), (QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 }));
+    QVERIFY(JournalWriter::waitingFilesIn(blocked.spare).isEmpty());
+}
+
+void TestJournal::aDamagedFileOfWaitingExercisesIsSetAside()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    QFile waiting(dir.filePath("journal-waiting-1.json"));
+    QVERIFY(waiting.open(QIODevice::WriteOnly));
+    waiting.write("{\"welmora-waiting-exercises\": 1, \"exercises\": [{\"child\": 0, \"sta");
+    waiting.close();
+    const QByteArray before = contents(waiting.fileName());
+    JournalWriter writer(path);
+    QSignalSpy problems(&writer, &JournalWriter::problem);
+    writer.record(numberedExercise(1));
+    writer.flush();
+    QVERIFY(JournalWriter::waitingFilesIn(dir.path()).isEmpty());
+    QCOMPARE(problems.size(), 1);
+    const QString line = problems.first().first().toString();
+    QVERIFY2(line.contains("cannot be read; set aside as"), qPrintable(line));
+    QCOMPARE(contents(line.section(QStringLiteral("set aside as "), 1)), before);
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QCOMPARE(numbersInJournal(journal.database()), QList<int> { 1 });
+}
+
+void TestJournal::closingWithExercisesNothingCouldKeepAsksFirst()
+{
+    QTemporaryDir dir;
+    Blocked blocked(dir);
+    JournalWriter writer(blocked.path);
+    // Every place the exercises could wait in is blocked as well.
+    writer.setWaitingPlaces({ blocked.folder, blocked.folder + "/more" });
+    QSignalSpy problems(&writer, &JournalWriter::problem);
+    Program p;
+    p.operacje.setRecorder(&writer);
+    QList<int> asked;
+    bool answer = false;
+    p.operacje.setLossQuestion([&](QWidget *, int exercises) {
+        asked << exercises;
+        return answer;
+    });
+    p.operacje.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.operacje));
+    QCOMPARE(writer.unkept(), 0);
+    writer.record(numberedExercise(1));
+    writer.flush();
+    QTRY_COMPARE(writer.unkept(), 1);
+    QVERIFY(std::any_of(problems.cbegin(), problems.cend(), [](const QList<QVariant> &said) {
+        return said.first().toString().contains("no file could be written");
+    }));
+
+    QVERIFY(!p.operacje.close());
+    QCOMPARE(asked, QList<int> { 1 });
+    QVERIFY(p.operacje.isVisible());
+    answer = true;
+    QVERIFY(p.operacje.close());
+    QCOMPARE(asked, (QList<int> { 1, 1 }));
 }
 
 void TestJournal::twoProgramsWritingOneJournalKeepEveryRow()

@@ -31,6 +31,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QWindow>
@@ -40,6 +42,31 @@
 
 // Each exercise's steps: QT_LOGGING_RULES="welmora.exercise.debug=true".
 Q_LOGGING_CATEGORY(lcExercise, "welmora.exercise", QtWarningMsg)
+
+namespace {
+
+// The program's own question before results are lost at closing.
+bool askBeforeLosing(QWidget *parent, int exercises)
+{
+    QMessageBox box(QMessageBox::Warning, programMessageCaption(),
+                    //: %1: how many exercises' results could not be written.
+                    QCoreApplication::translate("TFOperacje",
+                                                "Wyników ostatnich ćwiczeń (%1) nie udało się zapisać: na dysku "
+                                                "brakuje miejsca albo nie można na nim pisać. Jeśli program zostanie "
+                                                "teraz zamknięty, te wyniki przepadną.")
+                        .arg(exercises),
+                    QMessageBox::NoButton, parent);
+    //: The button that closes the program although results will be lost.
+    QPushButton *close = box.addButton(QCoreApplication::translate("TFOperacje", "Zamknij mimo to"),
+                                       QMessageBox::DestructiveRole);
+    //: The button that keeps the program open, so that results can still be written.
+    QPushButton *stay = box.addButton(QCoreApplication::translate("TFOperacje", "Nie zamykaj"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.exec();
+    return box.clickedButton() == close;
+}
+
+} // namespace
 
 TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent)
     : QMainWindow(parent)
@@ -528,6 +555,15 @@ void TFOperacje::closeEvent(QCloseEvent *event)
         event->ignore();
         ModalWindows::bringForward(modal);
         return;
+    }
+    // Results that nothing could keep (a full disk) would go with the
+    // program: a parent hears of it first, and may free some room.
+    if (const int unkept = m_recorder ? m_recorder->unkept() : 0; unkept > 0) {
+        const bool close = m_askBeforeLosing ? m_askBeforeLosing(this, unkept) : askBeforeLosing(this, unkept);
+        if (!close) {
+            event->ignore();
+            return;
+        }
     }
     event->accept();
     FormClose();

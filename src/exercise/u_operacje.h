@@ -75,6 +75,10 @@ public:
     void lockSettings(Messenger *messenger) { m_settingsLock = messenger; }
     // Where each exercise goes as it ends (not owned; none: nowhere).
     void setRecorder(ExerciseRecorder *recorder) { m_recorder = recorder; }
+    // Asked before the window closes while exercises could not be kept
+    // anywhere (a full disk): true closes all the same. The program's own
+    // asks with a message box; tests answer in its place.
+    void setLossQuestion(std::function<bool(QWidget *parent, int exercises)> ask) { m_askBeforeLosing = std::move(ask); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -201,6 +205,7 @@ private:
     std::optional<OptionSet::Values> m_keptOptions;
     Messenger *m_settingsLock = nullptr;
     ExerciseRecorder *m_recorder = nullptr;
+    std::function<bool(QWidget *, int)> m_askBeforeLosing;
     std::function<TFParametry *()> m_makeSettings;
     std::function<TFOprogramie *()> m_makeAbout;
     std::function<ResultsWindow *()> m_makeResults;

@@ -12,4 +12,7 @@ class ExerciseRecorder
 public:
     virtual ~ExerciseRecorder() = default;
     virtual void record(const ExerciseRecord &exercise) = 0;
+    // Exercises handed over that nothing holds yet, not even a file to
+    // take them in from later: closing the program now would lose them.
+    virtual int unkept() const { return 0; }
 };

@@ -10,25 +10,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <optional>
+
 namespace {
 
 // SQLite's primary result codes, as the driver gives them.
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
-
-bool meansDamage(const QSqlError &error)
-{
-    bool number = false;
-    // Extended codes keep the primary one in their low byte.
-    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
-    return number && (code == SqliteCorrupt || code == SqliteNotADatabase);
-}
 
 QString described(const QSqlError &error)
 {
@@ -95,6 +90,93 @@ QStringList stepStatements(int step, const QString &idColumn)
     }
 }
 
+// What a journal of one version holds: the columns of each table (name,
+// type, whether it may be empty, its default, its place in the key), and
+// the indexes that the next step of the schema drops or relies on.
+struct Shape
+{
+    QMap<QString, QStringList> tables;
+    QStringList indexes;
+    friend bool operator==(const Shape &, const Shape &) = default;
+};
+
+const QStringList shapedTables { QStringLiteral("children"), QStringLiteral("exercises"),
+                                 QStringLiteral("wrong_sums") };
+
+// The file's shape, read through one query of each kind; none where it
+// cannot be read.
+std::optional<Shape> shapeOf(const QSqlDatabase &db, QSqlError *error)
+{
+    Shape shape;
+    QSqlQuery query(db);
+    for (const QString &table : shapedTables) {
+        // The names are this program's own: nothing of the file's goes into
+        // the statement.
+        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
+            *error = query.lastError();
+            return std::nullopt;
+        }
+        QStringList columns;
+        while (query.next())
+            columns << QStringLiteral("%1 %2 %3 %4 %5")
+                           .arg(query.value(1).toString(), query.value(2).toString().toUpper(),
+                                query.value(3).toString(), query.value(4).toString(), query.value(5).toString());
+        if (!columns.isEmpty())
+            shape.tables.insert(table, columns);
+    }
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"
+                                   " AND name NOT LIKE 'sqlite_autoindex_%' ORDER BY name"))) {
+        *error = query.lastError();
+        return std::nullopt;
+    }
+    while (query.next())
+        shape.indexes << query.value(0).toString();
+    return shape;
+}
+
+// The shape this program gives a journal of `version`: its own steps, run
+// once on a database in memory.
+Shape madeShape(int version)
+{
+    static QMutex lock;
+    static QHash<int, Shape> made;
+    QMutexLocker locked(&lock);
+    if (const auto found = made.constFind(version); found != made.constEnd())
+        return *found;
+    const QString name = QStringLiteral("welmora-journal-shape-%1").arg(version);
+    Shape shape;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            for (int step = 1; step <= version; ++step) {
+                for (const QString &statement : stepStatements(step, QStringLiteral("INTEGER PRIMARY KEY")))
+                    query.exec(statement);
+            }
+            QSqlError error;
+            shape = shapeOf(db, &error).value_or(Shape());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    made.insert(version, shape);
+    return shape;
+}
+
+// The file holds every table of the version as this program makes it, and
+// the indexes; a table or index of someone else's beside them is no harm.
+bool hasShape(const Shape &file, const Shape &made)
+{
+    if (file.tables != made.tables)
+        return false;
+    for (const QString &index : made.indexes) {
+        if (!file.indexes.contains(index))
+            return false;
+    }
+    return true;
+}
+
 QString endingName(ExerciseEvent::Ending how)
 {
     switch (how) {
@@ -139,6 +221,14 @@ QVariant optionalMs(const std::optional<int> &ms)
 
 } // namespace
 
+bool Journal::meansDamage(const QSqlError &error)
+{
+    bool number = false;
+    // Extended codes keep the primary one in their low byte.
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    return number && (code == SqliteCorrupt || code == SqliteNotADatabase);
+}
+
 Journal::Journal(const QString &path)
     : m_path(path)
 {
@@ -182,30 +272,73 @@ void Journal::close()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool Journal::open()
+bool Journal::open(Check check)
 {
     close();
+    const Use use = openConnection(check);
+    if (use == Use::Usable)
+        return true;
+    close();
+    return use != Use::Failed && reopenAfterSettingAside(use, check);
+}
+
+bool Journal::reopenAfterSettingAside(Use why, Check check)
+{
     // A journal set aside is followed by a new one, which is used or not.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const Use use = openConnection();
-        if (use == Use::Usable)
-            return true;
-        close();
-        if (use == Use::Failed)
-            return false;
-        if (!setAside(use == Use::Newer ? QStringLiteral("newer") : QStringLiteral("damaged")))
-            return false;
-    }
+    const QString reason = why == Use::Newer     ? QStringLiteral("newer")
+                           : why == Use::Foreign ? QStringLiteral("foreign")
+                                                 : QStringLiteral("damaged");
+    if (!setAside(reason))
+        return false;
+    if (openConnection(check) == Use::Usable)
+        return true;
+    close();
     return false;
 }
 
-Journal::Use Journal::openConnection()
+Journal::Use Journal::placeOf(const QFileInfo &info)
+{
+    // Only a file this program made is written, and only where it is: a
+    // link is set aside (the link, not what it leads to), and so is a
+    // pipe, a device or a socket, which no journal ever was. A folder is
+    // what a damaged file system leaves.
+    for (const QString &part : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+        const QFileInfo file(m_path + part);
+        if (file.isSymLink()) {
+            problem(QStringLiteral("journal %1: a link stands in its place").arg(file.filePath()));
+            return Use::Foreign;
+        }
+        if (part.isEmpty() && file.isDir()) {
+            problem(QStringLiteral("journal %1: a folder stands in its place").arg(m_path));
+            return Use::Damaged;
+        }
+        if (file.exists() && !file.isFile()) {
+            problem(QStringLiteral("journal %1: no file of its own stands in its place"
+                                   " (a pipe, a device or a folder)")
+                        .arg(file.filePath()));
+            return Use::Foreign;
+        }
+    }
+#ifndef Q_OS_WIN
+    // A run on a journal that could not be written made its log and index
+    // as read-only as the journal was; once the journal may be written
+    // again, so may they.
+    if (info.exists() && info.isWritable()) {
+        for (const QString &part : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+            const QFileInfo file(m_path + part);
+            if (file.exists() && !file.isWritable() && file.ownerId() == info.ownerId())
+                QFile::setPermissions(file.filePath(), file.permissions() | info.permissions());
+        }
+    }
+#endif
+    return Use::Usable;
+}
+
+Journal::Use Journal::openConnection(Check check)
 {
     const QFileInfo info(m_path);
-    if (info.isDir()) {
-        problem(QStringLiteral("journal %1: a folder stands in its place").arg(m_path));
-        return Use::Damaged;
-    }
+    if (const Use place = placeOf(info); place != Use::Usable)
+        return place;
     if (!QDir().mkpath(info.absolutePath())) {
         problem(QStringLiteral("journal %1: its folder cannot be made").arg(m_path));
         return Use::Failed;
@@ -227,24 +360,53 @@ Journal::Use Journal::openConnection()
         return Use::Failed;
     }
 
+    // Whose file it is, before anything is written into it: the version,
+    // whether anything stands in it, and its tables, read together (another
+    // program may be bringing it to the next version meanwhile).
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        if (meansDamage(query.lastError())) {
-            problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, described(query.lastError())));
+    auto unreadable = [&](const QSqlError &error) {
+        query.finish();
+        db.rollback();
+        if (meansDamage(error)) {
+            problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, described(error)));
             return Use::Damaged;
         }
-        problem(QStringLiteral("journal %1: cannot be read (%2)")
-                    .arg(m_path, described(query.lastError())));
+        problem(QStringLiteral("journal %1: cannot be read (%2)").arg(m_path, described(error)));
         return Use::Failed;
-    }
+    };
+    if (!db.transaction())
+        return unreadable(db.lastError());
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return unreadable(query.lastError());
     const int version = query.value(0).toInt();
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+        return unreadable(query.lastError());
+    const int objects = query.value(0).toInt();
+    QSqlError shapeError;
+    const std::optional<Shape> shape = version > 0 && version <= SchemaVersion ? shapeOf(db, &shapeError) : Shape();
+    if (!shape)
+        return unreadable(shapeError);
     query.finish();
+    db.commit();
+
     if (version > SchemaVersion) {
         problem(QStringLiteral("journal %1: written by a newer Welmora (schema %2, this one knows %3)")
                     .arg(m_path)
                     .arg(version)
                     .arg(SchemaVersion));
         return Use::Newer;
+    }
+    if (version < 0) {
+        problem(QStringLiteral("journal %1: damaged (schema %2 is none that Welmora writes)").arg(m_path).arg(version));
+        return Use::Damaged;
+    }
+    if (version == 0 && objects > 0) {
+        problem(QStringLiteral("journal %1: another program's database (it holds tables, and no journal)").arg(m_path));
+        return Use::Foreign;
+    }
+    if (version > 0 && !hasShape(*shape, madeShape(version))) {
+        problem(QStringLiteral("journal %1: damaged (its tables are not those of schema %2)").arg(m_path).arg(version));
+        return Use::Damaged;
     }
 
     // With no log beside it, before anything is written, the file must hold
@@ -273,15 +435,24 @@ Journal::Use Journal::openConnection()
 
     // After a run that did not end, every page is read once: what it left
     // half-done shows here, not in the middle of a later write. After a
-    // clean end, reading a year of play at every start would cost more
-    // than it finds: a file cut short shows in its size, and damage
-    // elsewhere when a write reaches it.
-    if (!endedUncleanly) {
-        countOpen(m_path, 1);
-        m_counted = true;
-        return Use::Usable;
+    // clean end that is for the writer's thread to ask: a year of play
+    // takes a second or two to read, which a window must not wait for. A
+    // file cut short shows in its size, and damage elsewhere when a read
+    // or a write reaches it.
+    if (endedUncleanly || check == Check::Pages) {
+        if (const Use pages = pagesOf(); pages != Use::Usable)
+            return pages;
     }
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()
+    countOpen(m_path, 1);
+    m_counted = true;
+    return Use::Usable;
+}
+
+Journal::Use Journal::pagesOf()
+{
+    QSqlQuery query(database());
+    // The first fault found is enough to tell.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next()
         || query.value(0).toString() != QLatin1String("ok")) {
         const QString why = query.lastError().isValid() ? described(query.lastError()) : query.value(0).toString();
         if (!query.lastError().isValid() || meansDamage(query.lastError())) {
@@ -291,9 +462,20 @@ Journal::Use Journal::openConnection()
         problem(QStringLiteral("journal %1: cannot be read (%2)").arg(m_path, why));
         return Use::Failed;
     }
-    countOpen(m_path, 1);
-    m_counted = true;
     return Use::Usable;
+}
+
+bool Journal::checkPages()
+{
+    if (!isOpen())
+        return open(Check::Pages);
+    const Use pages = pagesOf();
+    if (pages == Use::Usable)
+        return true;
+    if (pages == Use::Failed)
+        return true;
+    close();
+    return reopenAfterSettingAside(pages, Check::Tables);
 }
 
 bool Journal::cutShort(const QFileInfo &file)
@@ -386,8 +568,10 @@ bool Journal::write(const QList<ExerciseRecord> &exercises, int child)
     if (!isOpen())
         return false;
     const QSqlError error = insert(exercises, child);
-    if (!error.isValid())
+    if (!error.isValid()) {
+        settle();
         return true;
+    }
     if (!meansDamage(error)) {
         problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(error)));
         return false;
@@ -396,13 +580,13 @@ bool Journal::write(const QList<ExerciseRecord> &exercises, int child)
     // into a new one.
     problem(QStringLiteral("journal %1: damaged (%2)").arg(m_path, described(error)));
     close();
-    if (!setAside(QStringLiteral("damaged")) || openConnection() != Use::Usable) {
-        close();
+    if (!reopenAfterSettingAside(Use::Damaged, Check::Tables))
         return false;
-    }
     const QSqlError again = insert(exercises, child);
     if (again.isValid())
         problem(QStringLiteral("journal %1: cannot be written (%2)").arg(m_path, described(again)));
+    else
+        settle();
     return !again.isValid();
 }
 
@@ -519,9 +703,65 @@ QString Journal::askMarkPath(const QString &journalPath)
     return QFileInfo(journalPath).absolutePath() + QStringLiteral("/ask-who-plays");
 }
 
+QString Journal::seenMarkPath(const QString &journalPath)
+{
+    return journalPath + QStringLiteral("-seen");
+}
+
 bool Journal::asksWhoPlays(const QString &journalPath)
 {
     return QFileInfo::exists(askMarkPath(journalPath));
+}
+
+namespace {
+
+// The journal as the file system sees it: its size and last change.
+QByteArray identity(const QFileInfo &journal)
+{
+    return QByteArray::number(journal.size()) + ' '
+        + QByteArray::number(journal.lastModified().toMSecsSinceEpoch());
+}
+
+// A mark of this program's: a plain file, no link, no pipe.
+bool isPlainFile(const QFileInfo &file)
+{
+    return file.isFile() && !file.isSymLink();
+}
+
+} // namespace
+
+Journal::StartAsk Journal::whoPlaysAtStart(const QString &journalPath)
+{
+    const QFileInfo journal(journalPath);
+    if (!journal.exists())
+        return StartAsk::No;
+    if (asksWhoPlays(journalPath))
+        return StartAsk::Ask;
+    // Still open elsewhere, or left open by a run that did not end: its
+    // children may have changed since.
+    if (QFileInfo::exists(journalPath + QStringLiteral("-wal")))
+        return StartAsk::LookInto;
+    const QFileInfo seen(seenMarkPath(journalPath));
+    QFile mark(seen.filePath());
+    if (!isPlainFile(seen) || seen.size() > 64 || !mark.open(QIODevice::ReadOnly))
+        return StartAsk::LookInto;
+    return mark.readAll().trimmed() == identity(journal) ? StartAsk::No : StartAsk::LookInto;
+}
+
+void Journal::noteClosed(const QString &journalPath)
+{
+    const QFileInfo seen(seenMarkPath(journalPath));
+    if (seen.exists() && !isPlainFile(seen))
+        return;
+    const QFileInfo journal(journalPath);
+    // Another connection still has it open: what it does next is not known.
+    if (!isPlainFile(journal) || QFileInfo::exists(journalPath + QStringLiteral("-wal"))) {
+        QFile::remove(seen.filePath());
+        return;
+    }
+    QFile mark(seen.filePath());
+    if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        mark.write(identity(journal) + '\n');
 }
 
 void Journal::markWhetherToAsk()
@@ -593,7 +833,30 @@ bool Journal::removeInOne(int child, bool withChild)
         db.rollback();
         return false;
     }
+    settle();
     return true;
+}
+
+bool Journal::holds(const ExerciseRecord &exercise, int child)
+{
+    const QDateTime started = exercise.started.isValid() ? exercise.started : QDateTime::currentDateTime();
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT count(*) FROM exercises WHERE child_id = ? AND started_utc = ?"
+                                 " AND first_addend = ? AND second_addend = ?"));
+    query.addBindValue(child);
+    query.addBindValue(started.toUTC().toString(Qt::ISODateWithMs));
+    query.addBindValue(exercise.firstAddend);
+    query.addBindValue(exercise.secondAddend);
+    return query.exec() && query.next() && query.value(0).toInt() > 0;
+}
+
+void Journal::settle()
+{
+    // What was committed goes from the log into the file itself, as far as
+    // no reader holds it back: a copy of the file alone, made while the
+    // program runs, holds every exercise written so far.
+    QSqlQuery query(database());
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 bool Journal::hasChild(int child)

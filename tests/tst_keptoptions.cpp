@@ -20,6 +20,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <future>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using O = OptionSet;
 
 namespace {
@@ -94,6 +103,33 @@ QString valueOf(const O::Values &values, const QString &key)
     return "(no such option)";
 }
 
+#ifndef Q_OS_WIN
+// Runs `work` on a thread of its own. Where it still waits after a few
+// seconds, on the FIFO `fifo` (empty: none), the FIFO gets a writer that
+// leaves at once, as often as needed: a read caught there comes to its end
+// and the test fails rather than hangs. None when it had to be freed so.
+template<typename Work>
+auto withoutWaitingOn(const QString &fifo, Work work) -> std::optional<decltype(work())>
+{
+    auto result = std::async(std::launch::async, work);
+    if (result.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+        return result.get();
+    while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        const int writer = fifo.isEmpty() ? -1 : ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    result.get();
+    return std::nullopt;
+}
+
+bool isFifo(const QString &path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+#endif
+
 } // namespace
 
 class TestKeptOptions : public QObject
@@ -112,6 +148,8 @@ private slots:
     void theAdministratorsValuesAreTheDefaults_data();
     void theAdministratorsValuesAreTheDefaults();
     void aPlaceThatCannotBeWrittenSaysSo();
+    void aFifoInPlaceOfTheSettingsNeverHangsTheStart_data();
+    void aFifoInPlaceOfTheSettingsNeverHangsTheStart();
     void theLastKeepWins();
     void theLanguageIsTheUsersOrTheAdministrators_data();
     void theLanguageIsTheUsersOrTheAdministrators();
@@ -303,31 +341,43 @@ void TestKeptOptions::theAdministratorsValuesAreTheDefaults_data()
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("defaults");
     QTest::addColumn<bool>("locked");
+    // A line among the problems; empty: none looked for.
+    QTest::addColumn<QString>("problem");
 
     QTest::newRow("the administrator's alone")
         << QByteArray("Blocks=6\nShapes=Romby\nTypeTheAnswer=false\n") << QByteArray()
         << QStringList { "Blocks=6", "Shapes=Romby", "TypeTheAnswer=false", "LargestNumber=6" }
-        << QStringList { "Blocks=6", "Shapes=Romby", "TypeTheAnswer=false" } << false;
+        << QStringList { "Blocks=6", "Shapes=Romby", "TypeTheAnswer=false" } << false << QString();
     QTest::newRow("the user's over them")
         << QByteArray("Blocks=6\nShapes=Romby\n") << QByteArray("Blocks=5\n")
-        << QStringList { "Blocks=5", "Shapes=Romby" } << QStringList { "Blocks=6", "Shapes=Romby" } << false;
+        << QStringList { "Blocks=5", "Shapes=Romby" } << QStringList { "Blocks=6", "Shapes=Romby" } << false
+        << QString();
     QTest::newRow("a bad user value falls back to the administrator's")
         << QByteArray("Blocks=6\n") << QByteArray("Blocks=many\n")
-        << QStringList { "Blocks=6" } << QStringList { "Blocks=6" } << false;
+        << QStringList { "Blocks=6" } << QStringList { "Blocks=6" } << false << QString();
     QTest::newRow("the rule against the administrator's")
         << QByteArray("Blocks=3\nLargestNumber=3\n") << QByteArray("Blocks=5\n")
-        << QStringList { "Blocks=3", "LargestNumber=3" } << QStringList { "Blocks=3", "LargestNumber=3" } << false;
+        << QStringList { "Blocks=3", "LargestNumber=3" } << QStringList { "Blocks=3", "LargestNumber=3" } << false
+        << QString();
     QTest::newRow("a bad administrator's value falls back to the program's")
         << QByteArray("Blocks=20\n") << QByteArray()
-        << QStringList { "Blocks=4" } << QStringList { "Blocks=4" } << false;
+        << QStringList { "Blocks=4" } << QStringList { "Blocks=4" } << false << QString();
     QTest::newRow("locked: the user's file is not read")
         << QByteArray("Locked=true\nBlocks=3\n") << QByteArray("Blocks=7\nShapes=Romby\n")
-        << QStringList { "Blocks=3", "Shapes=Kółka" } << QStringList { "Blocks=3" } << true;
+        << QStringList { "Blocks=3", "Shapes=Kółka" } << QStringList { "Blocks=3" } << true << QString();
     QTest::newRow("not locked") << QByteArray("Locked=false\n") << QByteArray("Blocks=7\nAllDifferent=false\n")
-                                << QStringList { "Blocks=7" } << QStringList { "Blocks=4" } << false;
+                                << QStringList { "Blocks=7" } << QStringList { "Blocks=4" } << false << QString();
     QTest::newRow("locked by an administrator who set nothing else")
         << QByteArray("Locked=1\n") << QByteArray("Blocks=3\n") << QStringList { "Blocks=4" }
-        << QStringList { "Blocks=4" } << true;
+        << QStringList { "Blocks=4" } << true << QString();
+    // A mistyped lock locks: the administrator meant something by the key.
+    QTest::newRow("a Locked value neither true nor false locks")
+        << QByteArray("Locked=tak\nBlocks=3\n") << QByteArray("Blocks=7\nShapes=Romby\n")
+        << QStringList { "Blocks=3", "Shapes=Kółka" } << QStringList { "Blocks=3" } << true
+        << "Locked: \"tak\" is neither true nor false; locked";
+    QTest::newRow("an empty Locked value locks")
+        << QByteArray("Locked=\n") << QByteArray("Blocks=7\n") << QStringList { "Blocks=4" }
+        << QStringList { "Blocks=4" } << true << "Locked: \"\" is neither true nor false; locked";
 }
 
 void TestKeptOptions::theAdministratorsValuesAreTheDefaults()
@@ -337,6 +387,7 @@ void TestKeptOptions::theAdministratorsValuesAreTheDefaults()
     QFETCH(QStringList, values);
     QFETCH(QStringList, defaults);
     QFETCH(bool, locked);
+    QFETCH(QString, problem);
 
     writeFile(adminFile(), admin);
     if (!user.isEmpty())
@@ -352,6 +403,10 @@ void TestKeptOptions::theAdministratorsValuesAreTheDefaults()
         QCOMPARE(key + '=' + valueOf(start.defaults, key), pair);
     }
     QCOMPARE(start.locked, locked);
+    if (!problem.isEmpty()) {
+        const QString line = QDir::toNativeSeparators(adminFile()) + ": " + problem;
+        QVERIFY2(start.problems.contains(line), qPrintable(start.problems.join('\n')));
+    }
 
     // "Wartości domyśne" gives the administrator's values, and leaves the
     // three answering switches as they are.
@@ -378,6 +433,70 @@ void TestKeptOptions::aPlaceThatCannotBeWrittenSaysSo()
     QVERIFY(!store.keep(OptionSet().values()));
     QCOMPARE(readFile(m_dir->filePath("home/Welmora")), QByteArray("not a folder"));
     QVERIFY(store.userPlace().endsWith(QDir::toNativeSeparators("Welmora/welmora.conf")));
+}
+
+void TestKeptOptions::aFifoInPlaceOfTheSettingsNeverHangsTheStart_data()
+{
+    // Whose place it is, and what stands there: "fifo", "link to a fifo"
+    // or "link to /dev/null".
+    QTest::addColumn<bool>("users");
+    QTest::addColumn<QString>("what");
+    for (const bool users : { true, false }) {
+        const char *whose = users ? "the user's" : "the administrator's";
+        for (const char *what : { "fifo", "link to a fifo", "link to /dev/null" })
+            QTest::addRow("%s place: %s", whose, what) << users << QString::fromLatin1(what);
+    }
+}
+
+void TestKeptOptions::aFifoInPlaceOfTheSettingsNeverHangsTheStart()
+{
+#ifdef Q_OS_WIN
+    QSKIP("FIFOs and symbolic links are made here the POSIX way");
+#else
+    QFETCH(bool, users);
+    QFETCH(QString, what);
+    const QString place = users ? userFile() : adminFile();
+    QVERIFY(QDir().mkpath(QFileInfo(place).path()));
+    QString fifo;
+    if (what == "fifo") {
+        fifo = place;
+    } else if (what == "link to a fifo") {
+        fifo = m_dir->filePath("fifo");
+        QVERIFY(QFile::link(fifo, place));
+    } else {
+        QVERIFY(QFile::link("/dev/null", place));
+    }
+    if (!fifo.isEmpty())
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Beside the administrator's place, the user's options are read as
+    // ever.
+    if (!users)
+        writeFile(userFile(), "Blocks=5\n");
+
+    SettingsStore store(userFile(), adminFile());
+    const auto start = withoutWaitingOn(fifo, [&store] { return store.load(); });
+    QVERIFY2(start, "the settings were read by waiting on what stands in their place");
+    QCOMPARE(start->problems, QStringList { QDir::toNativeSeparators(place) + ": cannot be read; the defaults stand" });
+    QVERIFY(!start->locked);
+    QVERIFY(sameValues(start->defaults, OptionSet().values()));
+    QCOMPARE(valueOf(start->values, "Blocks"), users ? "4" : "5");
+
+    // Nothing is kept over a FIFO; the user's own place stays the user's.
+    // (Not over the device: a keep that went wrong, run by the superuser,
+    // would put a file in place of /dev/null.)
+    if (fifo.isEmpty())
+        return;
+    O::Values values = OptionSet().values();
+    values.counts[O::EPoziom] = "3";
+    const auto kept = withoutWaitingOn(fifo, [&store, &values] { return store.keep(values); });
+    QVERIFY2(kept, "keeping the options waited on what stands in their place");
+    QCOMPARE(*kept, !users);
+    const auto language = withoutWaitingOn(fifo, [&store] { return store.keepLanguage("uk"); });
+    QVERIFY2(language, "keeping the language waited on what stands in their place");
+    QCOMPARE(*language, !users);
+    QVERIFY(isFifo(fifo));
+    QVERIFY(isFifo(place));
+#endif
 }
 
 void TestKeptOptions::theLastKeepWins()

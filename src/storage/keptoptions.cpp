@@ -163,7 +163,7 @@ Reading read(QSettings &settings, const O::Values &base, const QString &where, b
     reading.values = base;
     const QStringList keys = settings.allKeys();
     if (settings.status() == QSettings::AccessError) {
-        reading.problems << QStringLiteral("%1: cannot be read; the defaults stand").arg(where);
+        reading.problems << cannotBeRead(where);
         return reading;
     }
     if (settings.status() == QSettings::FormatError)
@@ -232,11 +232,16 @@ Reading read(QSettings &settings, const O::Values &base, const QString &where, b
         known << key;
         if (settings.contains(key)) {
             const QVariant value = settings.value(key);
-            if (const std::optional<bool> on = switchOf(value))
+            if (const std::optional<bool> on = switchOf(value)) {
                 reading.locked = *on;
-            else
+            } else {
+                // An administrator who wrote the key meant something by
+                // it: a value mistyped locks rather than leaves every
+                // child free to change the options.
+                reading.locked = true;
                 problem(key, QStringLiteral("\"%1\" is neither true nor false").arg(shown(value)),
-                        QStringLiteral("not locked"));
+                        QStringLiteral("locked"));
+            }
         }
     }
     {
@@ -284,6 +289,11 @@ Reading read(QSettings &settings, const O::Values &base, const QString &where, b
         reading.values.switches[O::CBNoRepeat] = base.switches[O::CBNoRepeat];
     }
     return reading;
+}
+
+QString cannotBeRead(const QString &where)
+{
+    return QStringLiteral("%1: cannot be read; the defaults stand").arg(where);
 }
 
 QString languageCode(const QString &value)

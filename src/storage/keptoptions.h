@@ -37,7 +37,8 @@ struct Reading
     OptionSet::Values values;
     // How many options the source gave a good value for.
     int given = 0;
-    // Locked=true in the source.
+    // Locked=true in the source, or a Locked value that is neither true
+    // nor false.
     bool locked = false;
     // The language code the source gave, empty for none.
     QString language;
@@ -54,6 +55,9 @@ struct Reading
 // all-different digits, until the rule holds; `base` must keep it.
 // `acceptLock` tells whether Locked is a known key of this source.
 Reading read(QSettings &settings, const OptionSet::Values &base, const QString &where, bool acceptLock);
+
+// The problem line of a source that cannot be read at all.
+QString cannotBeRead(const QString &where);
 
 // Writes every option; other keys in `settings` stay.
 void write(QSettings &settings, const OptionSet::Values &values);

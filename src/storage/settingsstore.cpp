@@ -3,6 +3,7 @@
 
 #include "settingsstore.h"
 
+#include "storage/fileplace.h"
 #include "storage/keptoptions.h"
 
 #include <QDir>
@@ -66,11 +67,31 @@ QString SettingsStore::userPlace() const
     return m_native ? m_userFile : QDir::toNativeSeparators(m_userFile);
 }
 
+QStringList SettingsStore::files() const
+{
+    if (m_native)
+        return {};
+    QStringList files;
+    for (const QString &file : { m_userFile, m_adminFile }) {
+        if (!file.isEmpty())
+            files << file;
+    }
+    return files;
+}
+
 namespace {
 
 std::unique_ptr<QSettings> openPlace(const QString &place, bool native)
 {
     return std::make_unique<QSettings>(place, native ? QSettings::NativeFormat : QSettings::IniFormat);
+}
+
+// QSettings reads its file as it is made, and on a FIFO in the file's
+// place it would wait for ever: the program would never start. Only a
+// file, or a link to one, is read or written over.
+bool isNoFile(const QString &place, bool native)
+{
+    return !native && FilePlace::kind(place) == FilePlace::Kind::Other;
 }
 
 } // namespace
@@ -81,7 +102,9 @@ SettingsStore::Start SettingsStore::load() const
     const OptionSet::Values programs = OptionSet().values();
     start.defaults = programs;
 
-    if (!m_adminFile.isEmpty()) {
+    if (isNoFile(m_adminFile, m_native)) {
+        start.problems << KeptOptions::cannotBeRead(QDir::toNativeSeparators(m_adminFile));
+    } else if (!m_adminFile.isEmpty()) {
         const auto admin = openPlace(m_adminFile, m_native);
         const KeptOptions::Reading reading =
             KeptOptions::read(*admin, programs, QDir::toNativeSeparators(m_adminFile), true);
@@ -95,7 +118,9 @@ SettingsStore::Start SettingsStore::load() const
 
     // Under the lock the user's options are not even read: whatever they
     // say, the administrator's stand.
-    if (!start.locked && !m_userFile.isEmpty()) {
+    if (!start.locked && isNoFile(m_userFile, m_native)) {
+        start.problems << KeptOptions::cannotBeRead(QDir::toNativeSeparators(m_userFile));
+    } else if (!start.locked && !m_userFile.isEmpty()) {
         const auto user = openPlace(m_userFile, m_native);
         const KeptOptions::Reading reading =
             KeptOptions::read(*user, start.defaults, QDir::toNativeSeparators(m_userFile), false);
@@ -126,7 +151,7 @@ bool SettingsStore::keepLanguage(const QString &code)
 
 bool SettingsStore::writeUserPlace(const std::function<void(QSettings &)> &change)
 {
-    if (m_userFile.isEmpty())
+    if (m_userFile.isEmpty() || isNoFile(m_userFile, m_native))
         return false;
     // QSettings writes a whole new file and puts it in the old one's place
     // in one step, under a lock file of its own. A run killed just as it

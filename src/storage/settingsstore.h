@@ -51,12 +51,19 @@ public:
         // One line for each value not taken, naming the place and the key.
         QStringList problems;
     };
+    // A place that is not a file (a FIFO, a device) is not read: it is
+    // named among the problems and the defaults stand.
     Start load() const;
 
     // Writes every option to the user's place, at once and whole: another
     // program reading meanwhile finds the old options or the new ones.
+    // Nothing is written over a place that is not a file (a FIFO, a
+    // device): false, as for a place that cannot be written.
     bool keep(const OptionSet::Values &values) override;
     QString userPlace() const override;
+    // The files the options are read from and kept in: the user's, and the
+    // administrator's where there is one. None where they are registry keys.
+    QStringList files() const;
 
     // Keeps the user's choice of language, or forgets it (empty: the
     // desktop's language), leaving every other key as it is.

@@ -21,6 +21,8 @@
 #include "storage/settingsstore.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QLocale>
 
 #include <cstdio>
@@ -74,9 +76,12 @@ int main(int argc, char *argv[])
         operacje.lockSettings(&lockMessages);
 
     // Every exercise is kept in the journal, written on a thread of its own;
-    // the journal opens as the first exercise ends.
+    // the journal opens as the first exercise ends. Exercises that cannot
+    // be written wait in a file beside it, or with the options.
     const QString journalPath = Journal::defaultPath();
     JournalWriter journal(journalPath);
+    journal.setWaitingPlaces({ QFileInfo(journalPath).absolutePath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) });
     QObject::connect(&journal, &JournalWriter::problem, [](const QString &line) {
         std::fprintf(stderr, "welmora: %s\n", line.toLocal8Bit().constData());
     });
@@ -89,14 +94,22 @@ int main(int argc, char *argv[])
         // is kept beside the options.
         results->setLanguageChoice(kept.language, kept.locked,
                                    [&store](const QString &code) { return store.keepLanguage(code); });
+        // Under the lock no child changes the children or their results;
+        // an export never lands on the options' files.
+        results->setLocked(kept.locked);
+        results->setKeptFiles(store.files());
         return results;
     });
 
     // With two children or more, the child says first who plays. Without,
     // nothing of the journal is read before the exercise shows.
-    if (Journal::asksWhoPlays(journalPath)) {
+    const Journal::StartAsk ask = Journal::whoPlaysAtStart(journalPath);
+    if (ask == Journal::StartAsk::Ask) {
         Journal children(journalPath);
         const QList<Journal::Child> all = children.open() ? children.children() : QList<Journal::Child>();
+        // A journal set aside here is said as the writer's trouble is.
+        for (const QString &problem : children.takeProblems())
+            std::fprintf(stderr, "welmora: %s\n", problem.toLocal8Bit().constData());
         if (all.size() >= 2) {
             // The logo now, not after the exercise's first paint: the
             // picker is the first window.
@@ -116,5 +129,22 @@ int main(int argc, char *argv[])
     // The logo, too, is read and handed to the windows once the exercise is
     // on the screen; the desktop shows it a moment later.
     runAfterFirstPaint(&operacje, 0, [] { installWindowIcon(); });
+    // A journal this program did not close last (copied in, or left open
+    // by a run that did not end) is looked into once the exercise shows:
+    // the picker comes then. Exercises that waited for the disk in an
+    // earlier run are taken in as well.
+    if (ask == Journal::StartAsk::LookInto) {
+        runAfterFirstPaint(&operacje, 0, [&journal, &operacje] {
+            journal.readChildren([&journal, &operacje](const QList<Journal::Child> &all) {
+                if (all.size() < 2)
+                    return;
+                ChildPicker picker(all, &operacje);
+                if (picker.exec() == QDialog::Accepted)
+                    journal.setChild(picker.chosen());
+            });
+        });
+    } else if (journal.anyWaitingFromBefore()) {
+        runAfterFirstPaint(&operacje, 0, [&journal] { journal.open(); });
+    }
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "storage/journal.h"
 #include "storage/results.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -57,6 +58,7 @@ private slots:
     void theGridReadsTheLatestTriesOfEachFact();
     void eachChildHasItsOwnGrid();
     void daysFollowTheClockWhereTheChildPlayed();
+    void aReadThatMeetsDamageSaysSo();
     void theMedianOfFewValues_data();
     void theMedianOfFewValues();
 };
@@ -214,6 +216,40 @@ void TestResults::daysFollowTheClockWhereTheChildPlayed()
     QCOMPARE(days.summary.medianMs, 2000);
 }
 
+void TestResults::aReadThatMeetsDamageSaysSo()
+{
+    // The grid and the days are read past pages written over since the
+    // journal was opened: the reader tells damage from a journal that is
+    // merely empty, so that the window need not show nothing without a word.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("journal.sqlite");
+    Journal journal(path);
+    QVERIFY(journal.open());
+    QList<ExerciseRecord> played;
+    for (int n = 0; n < 2000; ++n)
+        played << exercise(n % 4, n % 3, Try {}, at(1 + n % 17, 9));
+    QVERIFY(journal.write(played));
+    {
+        const Results::Reader whole(journal.database());
+        QVERIFY(whole.grid(Journal::UnnamedChild).largest >= 0);
+        QVERIFY(!whole.metDamage());
+    }
+    journal.close();
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        for (qint64 at = 8192; at < file.size(); at += 4096) {
+            file.seek(at);
+            file.write(QByteArray(800, '\x33'));
+        }
+    }
+    QVERIFY(journal.open());
+    const Results::Reader reader(journal.database());
+    reader.grid(Journal::UnnamedChild);
+    reader.days(Journal::UnnamedChild, QDate(2026, 12, 18));
+    QVERIFY(reader.metDamage());
+}
+
 void TestResults::theMedianOfFewValues_data()
 {
     QTest::addColumn<QList<int>>("values");
@@ -221,7 +257,13 @@ void TestResults::theMedianOfFewValues_data()
     QTest::newRow("none") << QList<int> {} << -1;
     QTest::newRow("one") << QList<int> { 7 } << 7;
     QTest::newRow("odd, unsorted") << QList<int> { 9, 1, 5 } << 5;
-    QTest::newRow("even: the lower middle") << QList<int> { 4, 1, 3, 2 } << 2;
+    // An even count: the mean of the middle two, half a millisecond up.
+    QTest::newRow("even, unsorted") << QList<int> { 4, 1, 3, 2 } << 3;
+    QTest::newRow("two values") << QList<int> { 4300, 2200 } << 3250;
+    QTest::newRow("half a millisecond rounds up") << QList<int> { 1001, 1000 } << 1001;
+    QTest::newRow("a pair just over the quick line") << QList<int> { 4001, 2000 } << Results::QuickMs + 1;
+    QTest::newRow("a pair just on the quick line") << QList<int> { 3999, 2000 } << Results::QuickMs;
+    QTest::newRow("the middle pair among others") << QList<int> { 9000, 100, 2999, 3002, 50, 8000 } << 3001;
 }
 
 void TestResults::theMedianOfFewValues()

@@ -16,6 +16,7 @@
 #include "results/resultswindow.h"
 #include "storage/journal.h"
 #include "storage/journalwriter.h"
+#include "storage/results.h"
 #include "widgets/childpicture.h"
 #include "widgets/menubar.h"
 
@@ -25,15 +26,22 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QLocale>
 #include <QTest>
 #include <QTimeZone>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 Q_DECLARE_METATYPE(Results::Knowledge)
 
@@ -137,7 +145,12 @@ private slots:
     void childrenAreAddedRenamedAndRemoved();
     void removingResultsAsksFirst();
     void exportWritesTheChosenChildsRows();
+    void anExportThroughALinkNeverReplacesTheJournal_data();
+    void anExportThroughALinkNeverReplacesTheJournal();
+    void underTheLockNoChildNorResultCanBeChanged();
+    void theWindowOpensOnTheChildPlaying();
     void troubleWithTheJournalIsSaid();
+    void aPageDamagedAfterACleanEndIsFoundWhenTheWindowOpens();
     void whatIsPlayedAppearsWhileTheWindowIsOpen();
     void theMenuOpensItAndAboutKeepsItsPlace();
     void thePickerIsChosenByKeys();
@@ -159,7 +172,12 @@ void TestResultsWindow::aCellShowsHowTheFactWent_data()
                                              "mediana czasu: 1,2 s. Wszystkich ćwiczeń: 3.";
     QTest::newRow("right, but slow") << QList<int> { 0, 0 } << QList<int> { 5000, 6000 } << K::Practising
                                      << "2 + 3 = 5: ćwiczy. Ostatnie próby: 2, dobrze za pierwszym razem: 2, "
-                                        "mediana czasu: 5,0 s. Wszystkich ćwiczeń: 2.";
+                                        "mediana czasu: 5,5 s. Wszystkich ćwiczeń: 2.";
+    // The middle of 2,2 s and 4,3 s is 3,25 s: slower than quick.
+    QTest::newRow("one quick and one slow try")
+        << QList<int> { 0, 0 } << QList<int> { 2200, 4300 } << K::Practising
+        << "2 + 3 = 5: ćwiczy. Ostatnie próby: 2, dobrze za pierwszym razem: 2, mediana czasu: 3,3 s. "
+           "Wszystkich ćwiczeń: 2.";
     QTest::newRow("once after a wrong sum") << QList<int> { 0, 1, 0 } << QList<int> { 1000, 1000, 1000 }
                                             << K::Practising
                                             << "2 + 3 = 5: ćwiczy. Ostatnie próby: 3, dobrze za pierwszym razem: 2, "
@@ -426,6 +444,191 @@ void TestResultsWindow::exportWritesTheChosenChildsRows()
     QCOMPARE(same.readAll(), journal);
 }
 
+void TestResultsWindow::anExportThroughALinkNeverReplacesTheJournal_data()
+{
+    // How the file chosen in the save dialog is reached: a kept file by its
+    // name ("journal", "journal-wal", "journal-shm", "settings", "admin",
+    // "unmade settings": a settings file not written yet), "link:" or
+    // "hard link:" to one, "linked folder" (the journal's folder under
+    // another name), or a file of the parent's ("new.csv", "old.csv").
+    QTest::addColumn<QString>("target");
+    // The kept file that must stay as it was; empty for none.
+    QTest::addColumn<QString>("kept");
+    // What the parent is told; empty: the export is written.
+    QTest::addColumn<QString>("told");
+
+    const QString results = QStringLiteral("W tym pliku są zapisane wyniki; wyniki trzeba zapisać do innego pliku.");
+    const QString settings =
+        QStringLiteral("W tym pliku są zapisane ustawienia programu; wyniki trzeba zapisać do innego pliku.");
+    QTest::newRow("the journal") << "journal" << "journal" << results;
+    QTest::newRow("a link to the journal") << "link:journal" << "journal" << results;
+    QTest::newRow("the journal in a linked folder") << "linked folder" << "journal" << results;
+    QTest::newRow("a hard link to the journal") << "hard link:journal" << "journal" << results;
+    QTest::newRow("the journal's log") << "journal-wal" << "journal-wal" << results;
+    QTest::newRow("the journal's index") << "journal-shm" << "journal-shm" << results;
+    QTest::newRow("a link to the journal's log") << "link:journal-wal" << "journal-wal" << results;
+    QTest::newRow("the settings file") << "settings" << "settings" << settings;
+    QTest::newRow("a link to the settings file") << "link:settings" << "settings" << settings;
+    QTest::newRow("a link to a settings file not written yet") << "link:unmade settings" << "unmade settings"
+                                                               << settings;
+    QTest::newRow("the administrator's file") << "admin" << "admin" << settings;
+    QTest::newRow("a hard link to the administrator's file") << "hard link:admin" << "admin" << settings;
+    QTest::newRow("a new file") << "new.csv" << "" << "";
+    QTest::newRow("another file of the parent's") << "old.csv" << "" << "";
+}
+
+void TestResultsWindow::anExportThroughALinkNeverReplacesTheJournal()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, kept);
+    QFETCH(QString, told);
+#ifdef Q_OS_WIN
+    if (target.contains(QLatin1String("link")))
+        QSKIP("symbolic and hard links are made here the POSIX way");
+#endif
+    Fixture f;
+    QVERIFY(f.journal.write({ played(1, 1, 0, 1000), played(2, 1, 0, 1000) }));
+    const QMap<QString, QString> files {
+        { "journal", f.path },
+        { "journal-wal", f.path + "-wal" },
+        { "journal-shm", f.path + "-shm" },
+        { "settings", f.dir.filePath("config/Welmora/welmora.conf") },
+        { "admin", f.dir.filePath("etc/Welmora/welmora.conf") },
+        { "unmade settings", f.dir.filePath("home/Welmora/welmora.conf") },
+    };
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(write(files["settings"], "Blocks=5\n"));
+    QVERIFY(write(files["admin"], "Locked=false\nBlocks=6\n"));
+    QVERIFY(QDir().mkpath(QFileInfo(files["unmade settings"]).path()));
+    QVERIFY(write(f.dir.filePath("old.csv"), "kept by a parent\n"));
+
+    f.window().setKeptFiles({ files["settings"], files["admin"], files["unmade settings"] });
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    // The journal is open, with its log and index beside it.
+    QVERIFY(QFile::exists(files["journal-wal"]));
+    QVERIFY(QFile::exists(files["journal-shm"]));
+
+    const QString link = f.dir.filePath("x.csv");
+    if (target.startsWith("link:")) {
+        QVERIFY(QFile::link(files[target.mid(5)], link));
+        f.saveTo = link;
+    } else if (target.startsWith("hard link:")) {
+#ifndef Q_OS_WIN
+        QCOMPARE(::link(QFile::encodeName(files[target.mid(10)]).constData(), QFile::encodeName(link).constData()), 0);
+#endif
+        f.saveTo = link;
+    } else if (target == "linked folder") {
+        QVERIFY(QFile::link(QFileInfo(f.path).absolutePath(), f.dir.filePath("linked")));
+        f.saveTo = f.dir.filePath("linked/" + QFileInfo(f.path).fileName());
+    } else if (files.contains(target)) {
+        f.saveTo = files[target];
+    } else {
+        f.saveTo = f.dir.filePath(target);
+    }
+    const bool existed = QFile::exists(files.value(kept));
+    const QByteArray before = read(files.value(kept));
+    f.window().ui().exportButton->click();
+
+    if (told.isEmpty()) {
+        QVERIFY2(f.told.isEmpty(), qPrintable(f.told.join('\n')));
+        QVERIFY(read(f.saveTo).startsWith("\xEF\xBB\xBF"));
+        return;
+    }
+    QCOMPARE(QFile::exists(files[kept]), existed);
+    QVERIFY2(read(files[kept]) == before, qPrintable(kept + " was written over"));
+    QCOMPARE(f.told, QStringList { told });
+}
+
+void TestResultsWindow::underTheLockNoChildNorResultCanBeChanged()
+{
+    Fixture f;
+    const int ola = f.journal.addChild(QStringLiteral("Ola"), 1);
+    const int ula = f.journal.addChild(QStringLiteral("Ula"), 2);
+    QVERIFY(f.journal.write({ played(1, 1, 0, 1000), played(1, 2, 0, 1000) }, ola));
+    QVERIFY(f.journal.write({ played(3, 3, 0, 1000) }, ula));
+    const QList<Journal::Child> children = f.journal.children();
+    // Locked before it is first shown, as the program does: filling the
+    // list of children must not free the buttons again.
+    f.window().setLocked(true);
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+
+    Ui::ResultsWindow &ui = f.window().ui();
+    for (QPushButton *button : { ui.addChild, ui.editChild, ui.removeChild, ui.removeResults }) {
+        QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        QCOMPARE(button->toolTip(), QStringLiteral("Tę czynność zablokował administrator."));
+    }
+    // Nor does any other way to the actions get through.
+    f.answerYes = true;
+    f.typedName = QStringLiteral("Zosia");
+    f.window().addChild();
+    f.window().editChild();
+    f.window().removeChild();
+    f.window().removeResults();
+    QVERIFY2(f.asked.isEmpty(), qPrintable(f.asked.join('\n')));
+    QCOMPARE(f.journal.children(), children);
+    QCOMPARE(f.window().children(), children);
+    QVERIFY(f.window().ui().factGrid->isVisible());
+    QCOMPARE(Results::Reader(f.journal.database()).grid(ula).facts.size(), 1);
+
+    // The results are still seen and exported.
+    QVERIFY(ui.exportButton->isEnabled());
+    f.choice = 1;
+    f.saveTo = f.dir.filePath(QStringLiteral("all.csv"));
+    ui.exportButton->click();
+    QVERIFY(f.told.isEmpty());
+    QVERIFY(QFile::exists(f.saveTo));
+
+    // Unlocked, the buttons are the parent's again.
+    f.window().setLocked(false);
+    QVERIFY(ui.addChild->isEnabled());
+    QVERIFY(ui.removeResults->isEnabled());
+    QVERIFY(ui.removeResults->toolTip().isEmpty());
+}
+
+void TestResultsWindow::theWindowOpensOnTheChildPlaying()
+{
+    Fixture f;
+    const int ola = f.journal.addChild(QStringLiteral("Ola"), 1);
+    const int ula = f.journal.addChild(QStringLiteral("Ula"), 2);
+    const int stas = f.journal.addChild(QStringLiteral("Staś"), 3);
+    QVERIFY(f.journal.write({ played(1, 1, 0, 1000) }, ola));
+    QVERIFY(f.journal.write({ played(2, 2, 0, 1000) }, ula));
+    JournalWriter writer(f.path);
+    // The picker at start chose Ula.
+    writer.setChild(ula);
+    f.window().setWriter(&writer);
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QCOMPARE(f.window().shownChild(), ula);
+    QVERIFY(f.window().factGrid()->grid().fact(2, 2).exercises > 0);
+
+    // The parent looks at Staś and closes; the next time it is Ula again.
+    f.window().showChild(stas);
+    QCOMPARE(f.window().shownChild(), stas);
+    f.window().close();
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QCOMPARE(f.window().shownChild(), ula);
+
+    // Nobody chosen: the exercises are the first child's.
+    writer.setChild(JournalWriter::FirstChild);
+    f.window().showChild(stas);
+    f.window().close();
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QCOMPARE(f.window().shownChild(), ola);
+}
+
 void TestResultsWindow::troubleWithTheJournalIsSaid()
 {
     {
@@ -440,6 +643,19 @@ void TestResultsWindow::troubleWithTheJournalIsSaid()
                  qPrintable(f.window().troubleText()));
         QVERIFY(f.window().troubleText().contains(QStringLiteral("journal-damaged-2026-12-01-100000.sqlite")));
         QVERIFY(f.window().ui().trouble->isVisible());
+    }
+    {
+        // Another program's file that stood in the journal's place.
+        Fixture f;
+        QFile aside(QFileInfo(f.path).absolutePath() + QStringLiteral("/journal-foreign-2026-12-01-100000.sqlite"));
+        QVERIFY(aside.open(QIODevice::WriteOnly));
+        aside.close();
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        QVERIFY2(f.window().troubleText().startsWith(QStringLiteral("W miejscu zapisanych wyników stał plik, "
+                                                                    "którego ten program nie zapisał")),
+                 qPrintable(f.window().troubleText()));
+        QVERIFY(f.window().troubleText().contains(QStringLiteral("journal-foreign-2026-12-01-100000.sqlite")));
     }
     {
         // A journal that cannot be opened at all: its folder is a file.
@@ -464,6 +680,47 @@ void TestResultsWindow::troubleWithTheJournalIsSaid()
         QVERIFY(!window.ui().addChild->isEnabled());
         QVERIFY(!window.ui().exportButton->isEnabled());
     }
+}
+
+void TestResultsWindow::aPageDamagedAfterACleanEndIsFoundWhenTheWindowOpens()
+{
+    // A week of play, the journal closed cleanly; then 800 bytes went over
+    // the page at the top of its exercises. Opening "Wyniki" never shows
+    // an empty grid without a word: the journal is set aside and said.
+    Fixture f;
+    QList<ExerciseRecord> week;
+    for (int n = 0; n < 2000; ++n)
+        week << played(n % 4, n % 3, 0, 1000, n % 7);
+    QVERIFY(f.journal.write(week));
+    int page = 0;
+    int pageSize = 0;
+    {
+        QSqlQuery q(f.journal.database());
+        QVERIFY(q.exec("SELECT rootpage FROM sqlite_master WHERE name = 'exercises'") && q.next());
+        page = q.value(0).toInt();
+        QVERIFY(q.exec("PRAGMA page_size") && q.next());
+        pageSize = q.value(0).toInt();
+    }
+    f.journal.close();
+    {
+        QFile file(f.path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(qint64(page - 1) * pageSize));
+        file.write(QByteArray(800, '\x5a'));
+    }
+    JournalWriter writer(f.path);
+    f.window().setWriter(&writer);
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QTRY_VERIFY2(f.window().troubleText().startsWith(QStringLiteral("Zapisane wyniki były uszkodzone")),
+                 qPrintable(f.window().troubleText()));
+    const QStringList aside = QDir(QFileInfo(f.path).absolutePath())
+                                  .entryList({ QStringLiteral("journal-damaged-*.sqlite") }, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(f.window().troubleText().contains(aside.first()));
+    // What is played next goes into the new journal, and shows.
+    writer.record(played(2, 2, 0, 1000));
+    QTRY_COMPARE(f.window().ui().exercisesTotal->text(), QStringLiteral("1"));
 }
 
 void TestResultsWindow::whatIsPlayedAppearsWhileTheWindowIsOpen()

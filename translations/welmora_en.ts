@@ -252,6 +252,15 @@
 <context>
     <name>ResultsWindow</name>
     <message>
+        <source>W miejscu zapisanych wyników stał plik, którego ten program nie zapisał, więc odłożono go jako %1 i zaczęto zapisywać od nowa.</source>
+        <extracomment>%1: the file that was moved away. It was not written by this program (another program&apos;s file, a link, a pipe).</extracomment>
+        <translation>A file this program did not write stood where the results are kept, so it was moved to %1 and the results are being kept from scratch.</translation>
+    </message>
+    <message>
+        <source>Części zapisanych wyników nie da się odczytać, bo plik jest uszkodzony. Program sprawdza go teraz.</source>
+        <translation>Some of the saved results cannot be read because the file is damaged. The program is checking it now.</translation>
+    </message>
+    <message>
         <source>Wyniki</source>
         <extracomment>The title of the results window&apos;s questions and messages; the window&apos;s own title.</extracomment>
         <translation>Results</translation>
@@ -473,6 +482,15 @@
         <source>W tym pliku są zapisane wyniki; wyniki trzeba zapisać do innego pliku.</source>
         <translation>This is the file the program keeps its results in; please save them to a different file.</translation>
     </message>
+    <message>
+        <source>Tę czynność zablokował administrator.</source>
+        <extracomment>The tooltip of the buttons that add, change or remove children or results, while the administrator has locked the program&apos;s settings.</extracomment>
+        <translation>This has been locked by the administrator.</translation>
+    </message>
+    <message>
+        <source>W tym pliku są zapisane ustawienia programu; wyniki trzeba zapisać do innego pliku.</source>
+        <translation>This is the file the program keeps its settings in; please save the results to a different file.</translation>
+    </message>
 </context>
 <context>
     <name>TDoublePanel</name>
@@ -507,6 +525,21 @@
 </context>
 <context>
     <name>TFOperacje</name>
+    <message>
+        <source>Wyników ostatnich ćwiczeń (%1) nie udało się zapisać: na dysku brakuje miejsca albo nie można na nim pisać. Jeśli program zostanie teraz zamknięty, te wyniki przepadną.</source>
+        <extracomment>%1: how many exercises&apos; results could not be written.</extracomment>
+        <translation>The results of the last exercises (%1) could not be saved: the disk is full or cannot be written to. If the program is closed now, these results will be lost.</translation>
+    </message>
+    <message>
+        <source>Zamknij mimo to</source>
+        <extracomment>The button that closes the program although results will be lost.</extracomment>
+        <translation>Close anyway</translation>
+    </message>
+    <message>
+        <source>Nie zamykaj</source>
+        <extracomment>The button that keeps the program open, so that results can still be written.</extracomment>
+        <translation>Do not close</translation>
+    </message>
     <message>
         <source>Podpowiedź</source>
         <extracomment>A screen reader&apos;s name of the button under the merged block</extracomment>

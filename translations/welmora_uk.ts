@@ -252,6 +252,15 @@
 <context>
     <name>ResultsWindow</name>
     <message>
+        <source>W miejscu zapisanych wyników stał plik, którego ten program nie zapisał, więc odłożono go jako %1 i zaczęto zapisywać od nowa.</source>
+        <extracomment>%1: the file that was moved away. It was not written by this program (another program&apos;s file, a link, a pipe).</extracomment>
+        <translation>На місці збережених результатів був файл, якого ця програма не записувала, тому його перенесено до %1 і результати записуються заново.</translation>
+    </message>
+    <message>
+        <source>Części zapisanych wyników nie da się odczytać, bo plik jest uszkodzony. Program sprawdza go teraz.</source>
+        <translation>Частину збережених результатів не вдається прочитати, бо файл пошкоджено. Програма зараз його перевіряє.</translation>
+    </message>
+    <message>
         <source>Wyniki</source>
         <extracomment>The title of the results window&apos;s questions and messages; the window&apos;s own title.</extracomment>
         <translation>Результати</translation>
@@ -473,6 +482,15 @@
         <source>W tym pliku są zapisane wyniki; wyniki trzeba zapisać do innego pliku.</source>
         <translation>У цьому файлі програма зберігає результати; експортуйте їх в інший файл.</translation>
     </message>
+    <message>
+        <source>Tę czynność zablokował administrator.</source>
+        <extracomment>The tooltip of the buttons that add, change or remove children or results, while the administrator has locked the program&apos;s settings.</extracomment>
+        <translation>Цю дію заблокував адміністратор.</translation>
+    </message>
+    <message>
+        <source>W tym pliku są zapisane ustawienia programu; wyniki trzeba zapisać do innego pliku.</source>
+        <translation>У цьому файлі програма зберігає свої налаштування; експортуйте результати в інший файл.</translation>
+    </message>
 </context>
 <context>
     <name>TDoublePanel</name>
@@ -507,6 +525,21 @@
 </context>
 <context>
     <name>TFOperacje</name>
+    <message>
+        <source>Wyników ostatnich ćwiczeń (%1) nie udało się zapisać: na dysku brakuje miejsca albo nie można na nim pisać. Jeśli program zostanie teraz zamknięty, te wyniki przepadną.</source>
+        <extracomment>%1: how many exercises&apos; results could not be written.</extracomment>
+        <translation>Результати останніх вправ (%1) не вдалося зберегти: на диску бракує місця або на нього не можна записувати. Якщо зараз закрити програму, ці результати буде втрачено.</translation>
+    </message>
+    <message>
+        <source>Zamknij mimo to</source>
+        <extracomment>The button that closes the program although results will be lost.</extracomment>
+        <translation>Усе одно закрити</translation>
+    </message>
+    <message>
+        <source>Nie zamykaj</source>
+        <extracomment>The button that keeps the program open, so that results can still be written.</extracomment>
+        <translation>Не закривати</translation>
+    </message>
     <message>
         <source>Podpowiedź</source>
         <extracomment>A screen reader&apos;s name of the button under the merged block</extracomment>

@@ -10,6 +10,7 @@
 #include "results/dayschart.h"
 #include "results/factgrid.h"
 #include "storage/csvexport.h"
+#include "storage/fileplace.h"
 #include "storage/journalwriter.h"
 #include "storage/results.h"
 #include "widgets/childpicture.h"
@@ -28,6 +29,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,20 @@ QString labelled(const QString &label, const QString &value)
     //: A screen reader's name for a value: %1 is its label (e.g. "Ćwiczenia:"),
     //: %2 the value (e.g. "12").
     return QCoreApplication::translate("ResultsWindow", "%1 %2").arg(label, value);
+}
+
+// The journal and the files SQLite keeps beside it, by the journal's name
+// and by the name it leads to, where SQLite puts them.
+QStringList journalFiles(const QString &journal)
+{
+    QStringList files;
+    for (const QString &name : { journal, QFileInfo(journal).canonicalFilePath() }) {
+        if (name.isEmpty())
+            continue;
+        for (const char *part : { "", "-wal", "-shm", "-journal" })
+            files << name + QLatin1String(part);
+    }
+    return files;
 }
 
 ResultsWindow::Asking dialogs()
@@ -199,17 +216,40 @@ void ResultsWindow::setWriter(JournalWriter *writer)
             showResults();
     });
     connect(writer, &JournalWriter::waitingChanged, this, &ResultsWindow::updateTrouble);
+    // The journal went aside (damage found on a page): the window lets go
+    // of it and shows the new one, and says why.
+    connect(writer, &JournalWriter::setAside, this, [this] {
+        m_journal.close();
+        if (isVisible())
+            refresh();
+    });
+}
+
+void ResultsWindow::setLocked(bool locked)
+{
+    m_locked = locked;
+    enableButtons();
 }
 
 void ResultsWindow::showEvent(QShowEvent *event)
 {
-    refresh();
+    // Every page of the journal is read once a run, on the writer's thread:
+    // damage found there is set aside and said here.
+    if (m_writer)
+        m_writer->open();
+    // A parent opens the results of the child at the exercise, whoever
+    // was looked at the last time.
+    reload(true);
     QWidget::showEvent(event);
 }
 
 void ResultsWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
+    // Nothing held open while nobody looks: a journal to be set aside can
+    // be, also where the system refuses to rename an open file, and the
+    // log beside it goes when the writer closes it.
+    m_journal.close();
     // The exercise has the keyboard again, also where no window manager
     // hands it on.
     if (QWidget *exercise = parentWidget()) {
@@ -236,12 +276,24 @@ bool ResultsWindow::ensureOpen()
 
 void ResultsWindow::refresh()
 {
-    const int before = shownChild();
+    reload(false);
+}
+
+void ResultsWindow::reload(bool playing)
+{
+    int select = shownChild();
     if (ensureOpen())
         m_children = m_journal.children();
     else
         m_children.clear();
-    fillChildren(before);
+    if (playing && m_writer && !m_children.isEmpty()) {
+        const int child = m_writer->child();
+        if (child == JournalWriter::FirstChild)
+            select = m_children.first().id;
+        else if (std::any_of(m_children.cbegin(), m_children.cend(), [child](const auto &c) { return c.id == child; }))
+            select = child;
+    }
+    fillChildren(select);
     showResults();
     updateTrouble();
 }
@@ -273,22 +325,34 @@ void ResultsWindow::fillChildren(int select)
     box->setCurrentIndex(index >= 0 ? index : 0);
     m_filling = false;
     nameChildList();
+    enableButtons();
+}
 
+void ResultsWindow::enableButtons()
+{
     const bool any = !m_children.isEmpty();
-    box->setEnabled(any);
-    m_ui->addChild->setEnabled(m_journal.isOpen());
-    m_ui->editChild->setEnabled(any);
+    m_ui->childBox->setEnabled(any);
+    m_ui->exportButton->setEnabled(any);
+    // Under the administrator's lock no child at the computer wipes the
+    // class's results; what was played is still seen and exported.
+    //: The tooltip of the buttons that add, change or remove children or results,
+    //: while the administrator has locked the program's settings.
+    const QString locked = m_locked ? tr("Tę czynność zablokował administrator.") : QString();
+    m_ui->addChild->setEnabled(!m_locked && m_journal.isOpen());
+    m_ui->addChild->setToolTip(locked);
+    m_ui->editChild->setEnabled(!m_locked && any);
+    m_ui->editChild->setToolTip(locked);
     // The last child stays: someone's exercises are kept.
-    m_ui->removeChild->setEnabled(m_children.size() > 1);
-    if (m_children.size() > 1) {
-        m_ui->removeChild->setToolTip(QString());
+    m_ui->removeChild->setEnabled(!m_locked && m_children.size() > 1);
+    if (m_locked || m_children.size() > 1) {
+        m_ui->removeChild->setToolTip(locked);
     } else {
         //: The tooltip of "Usuń dziecko…" while only one child is left. „Usuń wyniki…”
         //: is the name of the button below, without its underlined letter.
         m_ui->removeChild->setToolTip(tr("Jedno dziecko zostaje zawsze; jego wyniki usuwa „Usuń wyniki…”."));
     }
-    m_ui->removeResults->setEnabled(any);
-    m_ui->exportButton->setEnabled(any);
+    m_ui->removeResults->setEnabled(!m_locked && any);
+    m_ui->removeResults->setToolTip(locked);
 }
 
 void ResultsWindow::showResults()
@@ -296,10 +360,17 @@ void ResultsWindow::showResults()
     const int child = shownChild();
     Results::Grid grid;
     Results::Days days = Results::noDays(m_today(), Days);
+    const bool damageSaid = m_readDamage;
+    m_readDamage = false;
     if (m_journal.isOpen() && child > 0) {
         const Results::Reader reader(m_journal.database());
         grid = reader.grid(child);
         days = reader.days(child, m_today(), Days);
+        // What was read may be short: the writer reads every page and sets
+        // a damaged journal aside, and the window then shows the new one.
+        if (reader.metDamage() && m_writer)
+            m_writer->checkPages();
+        m_readDamage = reader.metDamage();
     }
     m_grid->setGrid(grid);
     fitGrid();
@@ -313,6 +384,8 @@ void ResultsWindow::showResults()
     m_ui->factGrid->setAccessibleName(tr("Dodawanie: co umie %1").arg(childName(child)));
     m_ui->daysChart->setDays(days);
     fillTotals();
+    if (m_readDamage != damageSaid)
+        updateTrouble();
 }
 
 void ResultsWindow::fitGrid()
@@ -413,13 +486,21 @@ void ResultsWindow::updateTrouble()
     const QFileInfoList aside = QDir(journal.absolutePath())
                                     .entryInfoList({ journal.completeBaseName() + QStringLiteral("-damaged-*."
                                                                                                   "sqlite"),
-                                                     journal.completeBaseName() + QStringLiteral("-newer-*.sqlite") },
+                                                     journal.completeBaseName() + QStringLiteral("-newer-*.sqlite"),
+                                                     journal.completeBaseName() + QStringLiteral("-foreign-*.sqlite") },
                                                    QDir::Files, QDir::Time);
     if (!aside.isEmpty()) {
         const QFileInfo &latest = aside.first();
         const bool newer = latest.fileName().contains(QStringLiteral("-newer-"));
+        const bool foreign = latest.fileName().contains(QStringLiteral("-foreign-"));
         const QString file = QDir::toNativeSeparators(latest.absoluteFilePath());
-        if (newer) {
+        if (foreign) {
+            //: %1: the file that was moved away. It was not written by this program (another
+            //: program's file, a link, a pipe).
+            lines << tr("W miejscu zapisanych wyników stał plik, którego ten program nie zapisał, więc "
+                        "odłożono go jako %1 i zaczęto zapisywać od nowa.")
+                         .arg(file);
+        } else if (newer) {
             //: %1: the file the results were moved to.
             lines << tr("Zapisane wyniki pochodziły z nowszej wersji programu, więc odłożono je "
                         "do pliku %1 i zaczęto zapisywać od nowa.")
@@ -431,6 +512,9 @@ void ResultsWindow::updateTrouble()
                          .arg(file);
         }
     }
+    if (m_readDamage)
+        lines << tr("Części zapisanych wyników nie da się odczytać, bo plik jest uszkodzony. Program sprawdza "
+                    "go teraz.");
     if (m_writer && m_writer->isWaiting())
         lines << tr("Wyników nie można teraz zapisać (na przykład dysk jest pełny). Ćwiczenia działają "
                     "dalej, a czekające wyniki program zapisze, gdy tylko się da.");
@@ -440,7 +524,7 @@ void ResultsWindow::updateTrouble()
 
 void ResultsWindow::addChild()
 {
-    if (!ensureOpen())
+    if (m_locked || !ensureOpen())
         return;
     ChildDialog dialog(this);
     //: The title of the dialog that adds a child.
@@ -460,7 +544,7 @@ void ResultsWindow::addChild()
 void ResultsWindow::editChild()
 {
     const int child = shownChild();
-    if (!ensureOpen() || child <= 0)
+    if (m_locked || !ensureOpen() || child <= 0)
         return;
     ChildDialog dialog(this);
     //: The title of the dialog that changes a child's name and picture.
@@ -479,7 +563,7 @@ void ResultsWindow::editChild()
 void ResultsWindow::removeChild()
 {
     const int child = shownChild();
-    if (!ensureOpen() || child <= 0 || m_children.size() < 2)
+    if (m_locked || !ensureOpen() || child <= 0 || m_children.size() < 2)
         return;
     //: %1: the child's name.
     const QString question = tr("Usunąć dziecko „%1” razem z jego wynikami? Tego nie można cofnąć.")
@@ -502,7 +586,7 @@ void ResultsWindow::removeChild()
 void ResultsWindow::removeResults()
 {
     const int child = shownChild();
-    if (!ensureOpen() || child <= 0)
+    if (m_locked || !ensureOpen() || child <= 0)
         return;
     //: %1: the child's name.
     const QString question = tr("Usunąć wszystkie wyniki dziecka „%1”? Tego nie można cofnąć.")
@@ -539,14 +623,17 @@ void ResultsWindow::exportResults()
     const QString path = m_asking.saveFile(this, CsvExport::suggestedFileName(name, m_today()));
     if (path.isEmpty())
         return;
-    // The journal, or its log, written over by its own export would be lost.
-#ifdef Q_OS_WIN
-    constexpr Qt::CaseSensitivity names = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity names = Qt::CaseSensitive;
-#endif
-    if (QFileInfo(path).absoluteFilePath().startsWith(QFileInfo(m_journal.path()).absoluteFilePath(), names)) {
+    // The journal, or its log, written over by its own export would be
+    // lost, and so would the options over their file. The save follows
+    // links, so a link to one of them, or a folder linked to theirs, is
+    // the file itself, as is a hard link.
+    if (FilePlace::sameAsAny(path, journalFiles(m_journal.path()))) {
         m_asking.tell(this, tr("W tym pliku są zapisane wyniki; wyniki trzeba zapisać do innego pliku."));
+        return;
+    }
+    if (FilePlace::sameAsAny(path, m_keptFiles)) {
+        m_asking.tell(this,
+                      tr("W tym pliku są zapisane ustawienia programu; wyniki trzeba zapisać do innego pliku."));
         return;
     }
     // What was played up to now is in the file.

@@ -68,6 +68,12 @@ public:
     // and cannot be changed. Without this the window offers no choice.
     void setLanguageChoice(const QString &kept, bool locked, std::function<bool(const QString &)> keep);
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    // Files that an export must never write over besides the journal: the
+    // options' files.
+    void setKeptFiles(const QStringList &files) { m_keptFiles = files; }
+    // The administrator's lock: the results are shown and exported, but no
+    // child nor any result is added, changed or removed.
+    void setLocked(bool locked);
 
     FactGridModel *factGrid() const { return m_grid; }
     DaysChart *daysChart() const;
@@ -75,7 +81,7 @@ public:
     // The line that tells of trouble with the journal; empty if none.
     QString troubleText() const;
 
-    // Actions of the buttons.
+    // Actions of the buttons; under the lock only the export does anything.
     void addChild();
     void editChild();
     void removeChild();
@@ -88,7 +94,11 @@ protected:
 
 private:
     bool ensureOpen();
+    // Reads the children again and shows the same child's results, or
+    // where `playing` those of the child at the exercise.
+    void reload(bool playing);
     void fillChildren(int select);
+    void enableButtons();
     void showResults();
     void fillLegend();
     void fitGrid();
@@ -109,6 +119,10 @@ private:
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     std::function<bool(const QString &)> m_keepLanguage;
     QString m_keptLanguage;
+    QStringList m_keptFiles;
+    bool m_locked = false;
+    // The last read of the journal met damage.
+    bool m_readDamage = false;
     QString m_openTrouble;
     bool m_filling = false;
 };

@@ -3,7 +3,10 @@
 
 #include "results.h"
 
+#include "storage/journal.h"
+
 #include <QDateTime>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QVariant>
@@ -63,14 +66,27 @@ std::optional<int> median(QList<int> values)
 {
     if (values.isEmpty())
         return std::nullopt;
-    const auto middle = values.begin() + (values.size() - 1) / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    const auto upper = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), upper, values.end());
+    if (values.size() % 2 == 1)
+        return *upper;
+    // The lower middle is the largest of those before the upper one. In
+    // whole numbers: the judgement against the quick line stays exact.
+    const qint64 lower = *std::max_element(values.begin(), upper);
+    return int((lower + *upper + 1) / 2);
 }
 
 Reader::Reader(const QSqlDatabase &journal)
     : m_db(journal)
 {
+}
+
+bool Reader::went(const QSqlQuery &query) const
+{
+    if (!query.lastError().isValid())
+        return true;
+    m_damage = m_damage || Journal::meansDamage(query.lastError());
+    return false;
 }
 
 Grid Reader::grid(int child) const
@@ -81,7 +97,7 @@ Grid Reader::grid(int child) const
     met.prepare(QStringLiteral("SELECT first_addend, second_addend, count(*) FROM exercises WHERE child_id = ?"
                                " GROUP BY first_addend, second_addend ORDER BY first_addend, second_addend"));
     met.addBindValue(child);
-    if (!met.exec())
+    if (!met.exec() && !went(met))
         return grid;
     while (met.next()) {
         Fact fact;
@@ -96,6 +112,8 @@ Grid Reader::grid(int child) const
         grid.facts << fact;
     }
 
+    went(met);
+
     // Each fact's latest exercises, newest first, straight from the index.
     QSqlQuery latest(m_db);
     latest.setForwardOnly(true);
@@ -108,7 +126,7 @@ Grid Reader::grid(int child) const
         latest.bindValue(1, fact.first);
         latest.bindValue(2, fact.second);
         latest.bindValue(3, LatestTries);
-        if (!latest.exec())
+        if (!latest.exec() && !went(latest))
             continue;
         QList<int> times;
         while (latest.next()) {
@@ -121,6 +139,7 @@ Grid Reader::grid(int child) const
             if (const auto ms = thinkingMs(latest.value(3), latest.value(4)); finished && ms)
                 times << *ms;
         }
+        went(latest);
         fact.medianMs = median(times);
     }
     return grid;
@@ -153,7 +172,7 @@ Days Reader::days(int child, const QDate &today, int count) const
     q.addBindValue(child);
     q.addBindValue(from.toString(Qt::ISODateWithMs));
     q.addBindValue(to.toString(Qt::ISODateWithMs));
-    if (!q.exec())
+    if (!q.exec() && !went(q))
         return result;
     QList<int> times;
     while (q.next()) {
@@ -181,6 +200,7 @@ Days Reader::days(int child, const QDate &today, int count) const
         if (const auto ms = thinkingMs(q.value(5), q.value(6)); finished && ms)
             times << *ms;
     }
+    went(q);
     result.summary.medianMs = median(times);
     return result;
 }

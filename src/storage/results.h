@@ -7,6 +7,8 @@
 #include <QList>
 #include <QSqlDatabase>
 
+class QSqlQuery;
+
 #include <optional>
 
 // What a child's exercises say about what the child knows, read from the
@@ -87,8 +89,9 @@ struct Days
 // The `count` days ending with `today`, none played.
 Days noDays(const QDate &today, int count);
 
-// The median of the values (the lower of the middle two for an even count);
-// none for none.
+// The median of the values: for an even count the mean of the middle two,
+// rounded half up to a whole millisecond, so that two tries of 2.2 s and
+// 4.3 s are not judged quick. None for none.
 std::optional<int> median(QList<int> values);
 
 class Reader
@@ -102,8 +105,16 @@ public:
     // exercise (as the clock showed where it was played).
     Days days(int child, const QDate &today, int count = 30) const;
 
+    // A read met damage in the file (not a busy or missing journal): what
+    // was shown may be short of what was played.
+    bool metDamage() const { return m_damage; }
+
 private:
+    // Notes what the query met; true where it went well.
+    bool went(const QSqlQuery &query) const;
+
     QSqlDatabase m_db;
+    mutable bool m_damage = false;
 };
 
 } // namespace Results

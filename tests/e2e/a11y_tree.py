@@ -673,17 +673,25 @@ def results_check(app, journal, screenshot):
 #   "NAME:PICTURE"); Escape changes nothing, Right moves to the second child
 #   and Return chooses it; then the exercise's window comes, and one exercise
 #   is played. Prints "played A B".
+# usage: a11y_tree.py picker-after PID FIRST SECOND
+#   the same, asked once the exercise's window shows (a journal copied in).
 # usage: a11y_tree.py first-window PID
 #   with one child, the exercise's window comes first, and nobody is asked.
 
 PICKER_TITLE = "Kto ćwiczy?"
 
 
-def picker_check(app, first, second):
+def picker_check(app, first, second, exercise_first=False):
+    if exercise_first:
+        # A journal this program did not close last: the exercise shows,
+        # then the question comes over it.
+        window(app, MAIN_TITLE, timeout=20)
     picker = window(app, PICKER_TITLE)
-    check(not x_window_shown(MAIN_TITLE)
-          and not [n for n in children(app) if n is not None and n.name == MAIN_TITLE and "showing" in states(n)],
-          "the exercise's window shows while the question who plays is asked")
+    if not exercise_first:
+        check(not x_window_shown(MAIN_TITLE)
+              and not [n for n in children(app) if n is not None and n.name == MAIN_TITLE
+                       and "showing" in states(n)],
+              "the exercise's window shows while the question who plays is asked")
     buttons = [n for n in find_all(picker, lambda n: n.getRoleName() == "push button")]
     wanted = [(name, "obrazek: " + picture) for name, picture in (first, second)]
     check([(b.name, b.description) for b in buttons] == wanted,
@@ -727,8 +735,9 @@ def main():
     if mode == "results":
         results_check(app, sys.argv[3], sys.argv[4])
         return 1 if failures else 0
-    if mode == "picker":
-        picker_check(app, *(tuple(child.split(":")) for child in sys.argv[3:5]))
+    if mode in ("picker", "picker-after"):
+        picker_check(app, *(tuple(child.split(":")) for child in sys.argv[3:5]),
+                     exercise_first=mode == "picker-after")
         return 1 if failures else 0
     if mode == "first-window":
         first_window_check(app)

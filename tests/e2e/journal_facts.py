@@ -61,7 +61,8 @@ def judged(rows):
     typed; of the latest tries, all right at the first sum and the median
     time from the join to the right sum within 3 s is "umie", more than half
     with a wrong sum first "często źle", the rest "ćwiczy". Of an even
-    number of times the lower middle one is the median.
+    number of times the median is the mean of the middle two, rounded half
+    up to a whole millisecond.
 
     Returns {(first, second): (word, tries, right, median_ms, exercises)}."""
     facts = {}
@@ -74,7 +75,13 @@ def judged(rows):
         tries = tries[-LATEST_TRIES:]
         right = [r for r in tries if r["wrong_sum_count"] == 0 and r["ms_to_right_sum"] is not None]
         times = sorted(r["ms_to_right_sum"] - r["ms_to_join"] for r in tries if r["ms_to_right_sum"] is not None)
-        median = times[(len(times) - 1) // 2] if times else None
+        middle = len(times) // 2
+        if not times:
+            median = None
+        elif len(times) % 2:
+            median = times[middle]
+        else:
+            median = (times[middle - 1] + times[middle] + 1) // 2
         if not tries:
             word = NOT_MET
         elif 2 * len(right) < len(tries):

@@ -172,6 +172,42 @@ assert (x, y, finished) == (a, b, 1), "the row %r is not the exercise %d + %d pl
 assert child == stas, "the exercise is kept for child %d; Staś is %d, Ola %d" % (child, stas, ola)
 print("the exercise %d + %d is kept for Staś (child %d)" % (a, b, child))
 CHECK
+
+    # The same two children's journal copied in from another computer,
+    # without the mark: the exercise shows, then the question comes over
+    # it, and from then on it is asked first.
+    rm -f "$mark" "$journal-seen"
+    read -r before < <(/usr/bin/python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT max(id) FROM exercises").fetchone()[0])' "$journal")
+    "$program" >"$program_log" 2>&1 &
+    app_pid=$!
+    /usr/bin/python3 "$here/a11y_tree.py" picker-after "$app_pid" "Ola:kwiatek" "Staś:kot" | tee "$workdir/client.out" \
+        || fail "the accessibility client failed for a journal copied in"
+    played=$(sed -n 's/^played \([0-9]*\) \([0-9]*\)$/\1 \2/p' "$workdir/client.out")
+    [[ -n $played ]] || fail "no exercise was played after the question over the exercise"
+    close_program
+    ! grep -q 'journal' "$program_log" || fail "the program had trouble with a journal copied in"
+    [[ -e $mark ]] || fail "a journal copied in with two children left no mark to ask who plays"
+    /usr/bin/python3 - "$journal" "$before" "$stas" <<'CHECK' || fail "the exercise after the late question is not Staś's"
+import sqlite3, sys
+journal, before, stas = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+rows = sqlite3.connect(journal).execute("SELECT child_id FROM exercises WHERE id > ?", (before,)).fetchall()
+assert rows == [(stas,)], "new rows %r, expected one of Staś (%d)" % (rows, stas)
+CHECK
+    echo "a journal copied in: the exercise came first, then the question, and the exercise is Staś's"
+
+    # A journal that cannot be used where the mark says to ask: set aside
+    # at start, said on stderr, and the exercise comes first.
+    /usr/bin/python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1]); db.execute("PRAGMA user_version = -1"); db.commit()' "$journal"
+    "$program" >"$program_log" 2>&1 &
+    app_pid=$!
+    /usr/bin/python3 "$here/a11y_tree.py" first-window "$app_pid" \
+        || fail "with a journal set aside at start the exercise did not come first"
+    close_program
+    grep -q 'set aside as' "$program_log" || fail "nothing on stderr of the journal set aside at start: $(cat "$program_log")"
+    compgen -G "$XDG_DATA_HOME/Welmora/journal-damaged-*.sqlite" >/dev/null || fail "the journal was not set aside"
+    echo "a journal that could not be used: set aside at start, said on stderr: $(grep 'set aside' "$program_log")"
     echo "PASS [$name]"
     exit 0
 fi

@@ -648,7 +648,7 @@ void TestJournal::aPageWrittenOverAfterACleanEndIsFoundBeforeTheNextWrite()
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek(qint64(page - 1) * pageSize + 100));
+        QVERIFY(file.seek(qint64(page - 1) * pageSize));
         file.write(QByteArray(800, '\x5a'));
     }
     const QByteArray damaged = contents(path);

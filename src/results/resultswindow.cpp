@@ -233,10 +233,15 @@ void ResultsWindow::setLocked(bool locked)
 
 void ResultsWindow::showEvent(QShowEvent *event)
 {
-    // Every page of the journal is read once a run, on the writer's thread:
-    // damage found there is set aside and said here.
-    if (m_writer)
+    // Every page of the journal is read once a run, on the writer's thread,
+    // before the window opens the journal too: damage found there is set
+    // aside (which Windows would refuse while the window holds the file)
+    // and said here. A family's journal takes milliseconds; a year of a
+    // whole class's play about half a second, once a run.
+    if (m_writer) {
         m_writer->open();
+        m_writer->flush();
+    }
     // A parent opens the results of the child at the exercise, whoever
     // was looked at the last time.
     reload(true);

@@ -4,17 +4,19 @@
 // Plays exercises into a journal as fast as a test wants them, through the
 // program's own writer:
 //
-//   journalprobe PATH FIRST COUNT
+//   journalprobe PATH FIRST COUNT [WAITING_FOLDER]
 //
 // hands over the numbered exercises FIRST, FIRST + 1, ... (COUNT of them;
 // 0: until killed), one every millisecond or two, and prints "kept N" each
 // time the writer says that the first N of them are in the journal, then
-// "done" once all are.
+// "done" once all are. Exercises that cannot be written wait beside the
+// journal, or else in WAITING_FOLDER.
 #include "journalrows.h"
 
 #include "storage/journalwriter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -23,12 +25,14 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4)
+    if (args.size() != 4 && args.size() != 5)
         return 2;
     const int first = args.at(2).toInt();
     const int count = args.at(3).toInt();
 
     JournalWriter writer(args.at(1));
+    if (args.size() == 5)
+        writer.setWaitingPlaces({ QFileInfo(args.at(1)).absolutePath(), args.at(4) });
     QObject::connect(&writer, &JournalWriter::problem, [](const QString &line) {
         std::fprintf(stderr, "%s\n", qPrintable(line));
     });

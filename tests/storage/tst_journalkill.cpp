@@ -12,6 +12,8 @@
 #include "storage/journalwriter.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -31,6 +33,7 @@ class TestJournalKill : public QObject
 private slots:
     void aKillAtAnyMomentLosesNothingKept();
     void aFullDiskLetsPlayGoOnAndKeepsWhatWaited();
+    void exercisesWaitingForTheDiskSurviveAKill();
 };
 
 void TestJournalKill::aKillAtAnyMomentLosesNothingKept()
@@ -137,6 +140,56 @@ void TestJournalKill::aFullDiskLetsPlayGoOnAndKeepsWhatWaited()
     Journal journal(path);
     QVERIFY(journal.open());
     QCOMPARE(numbersInJournal(journal.database()).size(), 41);
+}
+
+void TestJournalKill::exercisesWaitingForTheDiskSurviveAKill()
+{
+    // The journal can never be opened (a file stands where its folder
+    // would), so every exercise waits, and is kept in a file of waiting
+    // exercises as it comes. The program is killed: the next run takes
+    // them all in.
+    QTemporaryDir dir;
+    const QString blocked = dir.filePath("blocked");
+    const QString path = blocked + "/journal.sqlite";
+    const QString spare = dir.filePath("spare");
+    {
+        QFile blocker(blocked);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const auto waitingInFile = [&spare] {
+        int count = 0;
+        for (const QString &file : JournalWriter::waitingFilesIn(spare)) {
+            QFile waiting(file);
+            if (waiting.open(QIODevice::ReadOnly))
+                count += int(QJsonDocument::fromJson(waiting.readAll())["exercises"].toArray().size());
+        }
+        return count;
+    };
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QStringLiteral(WELMORA_JOURNALPROBE), { path, QStringLiteral("0"), QStringLiteral("0"), spare });
+    QVERIFY2(probe.waitForReadyRead(10000), qPrintable(probe.errorString()));
+    QCOMPARE(probe.readLine().trimmed(), QByteArray("ready"));
+    QTRY_VERIFY_WITH_TIMEOUT(waitingInFile() >= 50, 20000);
+    QCOMPARE(::kill(pid_t(probe.processId()), SIGKILL), 0);
+    QVERIFY(probe.waitForFinished(10000));
+    const int waited = waitingInFile();
+    QVERIFY(waited >= 50);
+
+    QVERIFY(QFile::remove(blocked));
+    {
+        JournalWriter writer(path);
+        writer.setWaitingPlaces({ blocked, spare });
+        writer.open();
+        writer.flush();
+    }
+    Journal journal(path);
+    QVERIFY(journal.open());
+    const QList<int> numbers = numbersInJournal(journal.database());
+    QCOMPARE(numbers.size(), waited);
+    for (int k = 0; k < waited; ++k)
+        QCOMPARE(numbers.at(k), k);
+    QCOMPARE(waitingInFile(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestJournalKill)

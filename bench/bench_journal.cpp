@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
@@ -77,6 +78,20 @@ double medianMs(std::vector<double> runs)
 
 } // namespace
 
+// The process's resident memory, where the system tells it (Linux); 0
+// elsewhere.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -115,10 +130,11 @@ int main(int argc, char *argv[])
     // What the writer's thread spends on reading every page as it opens
     // the journal (the file's pages in the system's cache by now).
     for (int i = 0; i < 3; ++i) {
+        const qint64 before = residentKiB();
         timer.restart();
         const bool whole = journal.checkPages();
-        std::printf("every page read (quick_check) in %.0f ms%s\n", timer.nsecsElapsed() / 1e6,
-                    whole ? "" : ": DAMAGED");
+        std::printf("every page read (quick_check) in %.0f ms, resident memory %+lld KiB%s\n",
+                    timer.nsecsElapsed() / 1e6, residentKiB() - before, whole ? "" : ": DAMAGED");
     }
 
     struct Query

@@ -100,6 +100,16 @@ struct Fixture
         return *results;
     }
 
+    // Two children: Ola with 1 + 1 and 1 + 2 played, Ula with 3 + 3.
+    std::pair<int, int> olaAndUla()
+    {
+        const int ola = journal.addChild(QStringLiteral("Ola"), 1);
+        const int ula = journal.addChild(QStringLiteral("Ula"), 2);
+        const bool written = journal.write({ played(1, 1, 0, 1000), played(1, 2, 0, 1000) }, ola)
+            && journal.write({ played(3, 3, 0, 1000) }, ula);
+        return written ? std::pair { ola, ula } : std::pair { -1, -1 };
+    }
+
     QAccessibleInterface *cell(int row, int column)
     {
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(window().ui().factGrid);
@@ -393,10 +403,8 @@ void TestResultsWindow::removingResultsAsksFirst()
 void TestResultsWindow::exportWritesTheChosenChildsRows()
 {
     Fixture f;
-    const int ola = f.journal.addChild(QStringLiteral("Ola"), 1);
-    const int ula = f.journal.addChild(QStringLiteral("Ula"), 2);
-    QVERIFY(f.journal.write({ played(1, 1, 0, 1000), played(1, 2, 0, 1000) }, ola));
-    QVERIFY(f.journal.write({ played(3, 3, 0, 1000) }, ula));
+    const auto [ola, ula] = f.olaAndUla();
+    QVERIFY(ola > 0 && ula > 0);
     f.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
     f.window().showChild(ola);
@@ -551,10 +559,8 @@ void TestResultsWindow::anExportThroughALinkNeverReplacesTheJournal()
 void TestResultsWindow::underTheLockNoChildNorResultCanBeChanged()
 {
     Fixture f;
-    const int ola = f.journal.addChild(QStringLiteral("Ola"), 1);
-    const int ula = f.journal.addChild(QStringLiteral("Ula"), 2);
-    QVERIFY(f.journal.write({ played(1, 1, 0, 1000), played(1, 2, 0, 1000) }, ola));
-    QVERIFY(f.journal.write({ played(3, 3, 0, 1000) }, ula));
+    const auto [ola, ula] = f.olaAndUla();
+    QVERIFY(ola > 0 && ula > 0);
     const QList<Journal::Child> children = f.journal.children();
     // Locked before it is first shown, as the program does: filling the
     // list of children must not free the buttons again.

@@ -477,7 +477,7 @@ void TestJournal::anUnusableFileIsSetAsideAndANewJournalBegun()
     } else if (kind == QLatin1String("csv")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBFDziecko;Data;Dzia\xC5\x82" "anie\r\nOla;2026-12-01 17:00;3 + 4\r\n");
+        file.write("\xEF\xBB\xBF" "Dziecko;Data;Dzia\xC5\x82" "anie\r\nOla;2026-12-01 17:00;3 + 4\r\n");
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path + "/inside"));
     } else if (kind == QLatin1String("newer")) {

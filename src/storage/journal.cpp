@@ -330,6 +330,9 @@ Journal::Use Journal::placeOf(const QFileInfo &info)
                 QFile::setPermissions(file.filePath(), file.permissions() | info.permissions());
         }
     }
+#else
+    // A file's permissions there are not its mode bits.
+    Q_UNUSED(info)
 #endif
     return Use::Usable;
 }

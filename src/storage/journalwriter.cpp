@@ -322,8 +322,8 @@ private:
             }
             if (keptIn.isEmpty() && !m_saidUnkept) {
                 m_saidUnkept = true;
-                emit problem(QStringLiteral("journal %1: %2 exercises wait, and no file could be written to keep"
-                                            " them after the program closes")
+                emit problem(QStringLiteral("journal %1: exercises wait (%2), and no file could be written to"
+                                            " keep them after the program closes")
                                  .arg(m_path)
                                  .arg(m_waiting.size()));
             }

@@ -682,6 +682,10 @@ void TestJournal::aReadOnlyRunLeavesNoLogThatOutlastsIt()
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", temporary.path());
         environment.insert("HOME", temporary.path());
+        // The file modes are what this run is about; a sanitizer's leak
+        // report would want files that nobody may not be able to read.
+        environment.remove("LSAN_OPTIONS");
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         again.setProcessEnvironment(environment);
         again.setProcessChannelMode(QProcess::MergedChannels);
         again.start("setpriv", { "--reuid=65534", "--regid=65534", "--clear-groups",

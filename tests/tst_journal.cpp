@@ -793,6 +793,17 @@ void TestJournal::aJournalThisProgramDidNotCloseLastIsLookedIntoAtStart()
         QVERIFY(log.open(QIODevice::WriteOnly));
     }
     QCOMPARE(Journal::whoPlaysAtStart(path), Ask::LookInto);
+#ifndef Q_OS_WIN
+    // A link in the mark's place, even one leading nowhere, is not written
+    // through, and not trusted.
+    QVERIFY(QFile::remove(path + "-wal"));
+    QVERIFY(QFile::remove(path + "-seen"));
+    const QString elsewhere = dir.filePath("elsewhere");
+    QVERIFY(QFile::link(elsewhere, path + "-seen"));
+    Journal::noteClosed(path);
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    QCOMPARE(Journal::whoPlaysAtStart(path), Ask::LookInto);
+#endif
 }
 
 namespace {

@@ -753,8 +753,9 @@ Journal::StartAsk Journal::whoPlaysAtStart(const QString &journalPath)
 
 void Journal::noteClosed(const QString &journalPath)
 {
+    // Never through a link, not even one that leads nowhere yet.
     const QFileInfo seen(seenMarkPath(journalPath));
-    if (seen.exists() && !isPlainFile(seen))
+    if (seen.isSymLink() || (seen.exists() && !seen.isFile()))
         return;
     const QFileInfo journal(journalPath);
     // Another connection still has it open: what it does next is not known.
@@ -772,7 +773,10 @@ void Journal::markWhetherToAsk()
     const QString mark = askMarkPath(m_path);
     if (children().size() >= 2) {
         QFile file(mark);
-        if (!file.exists() && !file.open(QIODevice::WriteOnly))
+        // A link there is not this program's mark, and is not written through.
+        if (QFileInfo(mark).isSymLink())
+            problem(QStringLiteral("journal %1: %2 is a link, not the program's own mark").arg(m_path, mark));
+        else if (!file.exists() && !file.open(QIODevice::WriteOnly))
             problem(QStringLiteral("journal %1: %2 cannot be written").arg(m_path, mark));
     } else if (QFileInfo::exists(mark) && !QFile::remove(mark)) {
         problem(QStringLiteral("journal %1: %2 cannot be removed").arg(m_path, mark));

@@ -310,8 +310,9 @@ private:
             for (const QString &folder : std::as_const(m_places)) {
                 const QString path = QDir(folder).filePath(m_ownFile);
                 const QFileInfo info(path);
-                // Never into or through what is not this program's own.
-                if (info.exists() && !isPlainFile(info))
+                // Never into or through what is not this program's own,
+                // not even a link that leads nowhere yet.
+                if (info.isSymLink() || (info.exists() && !info.isFile()))
                     continue;
                 QSaveFile file(path);
                 if (QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()

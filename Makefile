@@ -55,11 +55,21 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Root installs directly; anyone else goes through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test test-sanitize bench package soak soak-short soak-build sanitize-configure deps build clean \
+.PHONY: run program run-deps print-run-packages print-packages test test-sanitize bench package soak soak-short \
+        soak-build sanitize-configure deps build clean \
         windows windows-deps qt-windows qt-windows-deps qt-windows-background windows-test
 
-run: build
+# The program alone: what building and running it need is installed, and
+# the program is built without the tests and benchmarks (a build tree that
+# make test set up keeps them). It needs a display; later starts need only
+# ./build/welmora.
+run: program
 	./$(BUILD_DIR)/welmora
+
+program: run-deps
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || \
+	  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target welmora
 
 # Every test: the Linux build's, then the Windows build's under Wine. The
 # static Qt for Windows, when it is not built yet, builds behind the Linux
@@ -147,6 +157,16 @@ endef
 deps:
 	$(call install_missing,$(PACKAGES))
 
+run-deps:
+	$(call install_missing,$(BUILD_PACKAGES) $(RUN_PACKAGES))
+
+# The package lists, for the test that counts what each command installs.
+print-run-packages:
+	@echo $(BUILD_PACKAGES) $(RUN_PACKAGES)
+
+print-packages:
+	@echo $(PACKAGES)
+
 windows-deps:
 	$(call install_missing,$(BUILD_PACKAGES) $(WINDOWS_PACKAGES) $(TEST_PACKAGES))
 
@@ -154,7 +174,7 @@ qt-windows-deps:
 	$(call install_missing,$(QT_WINDOWS_PACKAGES))
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Windows: a static Qt built once from Debian's own source package and kept

@@ -100,7 +100,11 @@ def main():
     print("the program's target compiles %d sources" % len(compiled))
     if len(compiled) < 20:
         faults.append("the program's target compiles only %d sources: %r" % (len(compiled), compiled[:5]))
-    strays = [c for c in compiled if "/tests/" in c or "/bench/" in c]
+    # The tests' and benchmarks' own sources, and what is generated for
+    # their targets (the probe tree itself may stand below tests/).
+    own = (str(source.resolve() / "tests") + "/", str(source.resolve() / "bench") + "/")
+    strays = [c for c in compiled
+              if c.startswith(own) or re.search(r"/(tst_|bench_|welmora_testsupport|journalprobe|keepprobe)", c)]
     if strays:
         faults.append("the program's target compiles tests or benchmarks: " + " ".join(strays[:10]))
 

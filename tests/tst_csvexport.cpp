@@ -3,11 +3,14 @@
 
 // The journal exported for a spreadsheet: every cell as played, read back by
 // another program's CSV reader (Python's csv module) and opened by
-// LibreOffice Calc as a Polish user's would; text that would run as a
-// formula made plain; a failed export that leaves the old file as it was;
-// the name offered in the save dialog.
+// LibreOffice Calc as a user's in each of the program's languages would;
+// the Polish file as it has always been; text that would run as a formula
+// made plain; a failed export that leaves the old file as it was and says
+// why in the program's language; the name offered in the save dialog, and
+// the folder it opens in.
 #include "exerciserecords.h"
 
+#include "desktop/language.h"
 #include "model/exercise.h"
 #include "storage/csvexport.h"
 #include "storage/journal.h"
@@ -19,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -143,6 +147,79 @@ const QStringList notTypedRow { "bez imienia", "2026-02-01 08:00:00", "1", "2", 
 const QStringList hintRow { "Źdźbło Łucja", "2026-03-30 09:15:30", "6", "4", "10", "nie", "2,5", "12,3", "",
                             "0", "", "tak", "tak", "strzałką" };
 
+// The file of every child of the journal above as the Polish export has
+// always written it, byte for byte.
+const QByteArray polishFile =
+    "\xEF\xBB\xBF"
+    "Dziecko;Data i godzina;Pierwszy składnik;Drugi składnik;Wynik;Wpisywanie wyniku;"
+    "Sekundy do pierwszego klocka;Sekundy do połączenia;Sekundy do dobrego wyniku;"
+    "Złe wyniki (ile);Złe wyniki (jakie);Podpowiedź;Ukończone;Zakończone\r\n"
+    "Źdźbło Łucja;2026-03-29 00:30:05;3;4;7;tak;1,2;3,4;7,1;2;6 5;nie;tak;strzałką\r\n"
+    "'=1+2;2026-01-10 17:45:00;5;5;10;tak;1,0;61,9;64,0;1;12;tak;tak;zamknięciem programu\r\n"
+    "Źdźbło Łucja;2026-03-29 10:00:00;2;1;3;tak;;;;0;;nie;nie;w ustawieniach\r\n"
+    "bez imienia;2026-02-01 08:00:00;1;2;3;nie;0,0;3,0;;0;;nie;tak;strzałką\r\n"
+    "Źdźbło Łucja;2026-03-30 09:15:30;6;4;10;nie;2,5;12,3;;0;;tak;tak;strzałką\r\n";
+
+// How a spreadsheet user in each of the program's languages reads the file.
+struct Spoken
+{
+    QString language;
+    QChar separator;
+    QChar decimalMark;
+    // LibreOffice's number for the language, which sets how it reads numbers.
+    int libreOfficeLanguage = 0;
+    QStringList header;
+    // The Polish words of the rows above in this language.
+    QMap<QString, QString> words;
+    // The offered file names for Ola and for every child.
+    QString fileName;
+    QString everyChildFileName;
+};
+
+const QList<Spoken> &spoken()
+{
+    static const QList<Spoken> languages {
+        { "pl", u';', u',', 1045,
+          { "Dziecko", "Data i godzina", "Pierwszy składnik", "Drugi składnik", "Wynik", "Wpisywanie wyniku",
+            "Sekundy do pierwszego klocka", "Sekundy do połączenia", "Sekundy do dobrego wyniku",
+            "Złe wyniki (ile)", "Złe wyniki (jakie)", "Podpowiedź", "Ukończone", "Zakończone" },
+          {},
+          "wyniki-Ola-2026-12-18.csv", "wyniki-2026-12-18.csv" },
+        { "uk", u';', u',', 1058,
+          { "Дитина", "Дата і час", "Перший доданок", "Другий доданок", "Сума", "Введення відповіді",
+            "Секунди до першого кубика", "Секунди до зʼєднання", "Секунди до правильної відповіді",
+            "Неправильні відповіді (скільки)", "Неправильні відповіді (які)", "Підказка", "Виконано",
+            "Завершено" },
+          { { "tak", "так" }, { "nie", "ні" }, { "strzałką", "стрілкою" }, { "w ustawieniach", "у налаштуваннях" },
+            { "zamknięciem programu", "закриттям програми" }, { "bez imienia", "без імені" } },
+          "результати-Ola-2026-12-18.csv", "результати-2026-12-18.csv" },
+        { "en", u',', u'.', 2057,
+          { "Child", "Date and time", "First number", "Second number", "Sum", "Answer typed in",
+            "Seconds to the first block", "Seconds to joining", "Seconds to the right answer",
+            "Wrong answers (how many)", "Wrong answers (which)", "Hint", "Completed", "Ended" },
+          { { "tak", "yes" }, { "nie", "no" }, { "strzałką", "by the arrow" }, { "w ustawieniach", "in the settings" },
+            { "zamknięciem programu", "by closing the program" }, { "bez imienia", "no name" } },
+          "results-Ola-2026-12-18.csv", "results-2026-12-18.csv" },
+    };
+    return languages;
+}
+
+// A Polish row above as a user of `language` must read it: its words, and
+// its seconds with the language's decimal mark.
+QStringList inLanguage(const QStringList &polishRow, const Spoken &language)
+{
+    static const QRegularExpression seconds(QStringLiteral("^-?\\d+,\\d$"));
+    QStringList cells;
+    for (QString cell : polishRow) {
+        if (seconds.match(cell).hasMatch())
+            cell.replace(u',', language.decimalMark);
+        cells << language.words.value(cell, cell);
+    }
+    return cells;
+}
+
+const CsvExport::Format polish = CsvExport::Format::of(QStringLiteral("pl"));
+
 QString program(const QString &name)
 {
     return QStandardPaths::findExecutable(name);
@@ -169,7 +246,7 @@ QString run(const QString &path, const QStringList &arguments, QByteArray *outpu
 }
 
 // csvcheck.py's answer for `file`; empty `why` when it came.
-QJsonArray readBack(const QString &mode, const QString &file, QString *why)
+QJsonArray readBack(const QStringList &arguments, QString *why)
 {
     const QString python = program(QStringLiteral("python3"));
     if (python.isEmpty()) {
@@ -177,14 +254,14 @@ QJsonArray readBack(const QString &mode, const QString &file, QString *why)
         return {};
     }
     QByteArray output;
-    *why = run(python, { QStringLiteral(WELMORA_CSVCHECK), mode, file }, &output);
+    *why = run(python, QStringList { QStringLiteral(WELMORA_CSVCHECK) } + arguments, &output);
     return QJsonDocument::fromJson(output).array();
 }
 
-Rows csvRows(const QString &file, QString *why)
+Rows csvRows(const QString &file, QString *why, QChar separator = u';')
 {
     Rows rows;
-    const QJsonArray read = readBack(QStringLiteral("rows"), file, why);
+    const QJsonArray read = readBack({ QStringLiteral("rows"), file, separator }, why);
     for (const QJsonValue &row : read) {
         QStringList cells;
         for (const QJsonValue &cell : row.toArray())
@@ -224,6 +301,9 @@ class TestCsvExport : public QObject
 private slots:
     void everyCellComesBackAsPlayed_data();
     void everyCellComesBackAsPlayed();
+    void thePolishFileIsAsItHasAlwaysBeen();
+    void everyLanguageReadsItsOwnWordsAndNumbers_data();
+    void everyLanguageReadsItsOwnWordsAndNumbers();
     void theFileIsUtf8WithAMarkSemicolonsAndCrLf();
     void namesComeBackAsTypedAndNeverAsFormulas_data();
     void namesComeBackAsTypedAndNeverAsFormulas();
@@ -231,10 +311,24 @@ private slots:
     void handEditedValuesAreWrittenAsTheyStand();
     void aFailedExportLeavesTheFolderAsItWas_data();
     void aFailedExportLeavesTheFolderAsItWas();
-    void libreOfficeWithPolishSettingsReadsNumbersDatesAndLetters();
+    void aFailureIsToldInTheProgramsLanguage_data();
+    void aFailureIsToldInTheProgramsLanguage();
+    void libreOfficeWithTheLanguagesSettingsReadsNumbersDatesAndLetters_data();
+    void libreOfficeWithTheLanguagesSettingsReadsNumbersDatesAndLetters();
     void theOfferedNameIsSafeForEveryFileSystem_data();
     void theOfferedNameIsSafeForEveryFileSystem();
+    void theSaveDialogOpensInDocuments_data();
+    void theSaveDialogOpensInDocuments();
+    void theSaveDialogOpensInTheUsersDocuments();
 };
+
+// One row per language of the program.
+void addLanguages()
+{
+    QTest::addColumn<Spoken>("language");
+    for (const Spoken &language : spoken())
+        QTest::newRow(qPrintable(language.language)) << language;
+}
 
 void TestCsvExport::everyCellComesBackAsPlayed_data()
 {
@@ -257,17 +351,66 @@ void TestCsvExport::everyCellComesBackAsPlayed()
     QVERIFY(played.written);
     const QString path = played.dir.filePath(QStringLiteral("wyniki.csv"));
     QString error;
-    QVERIFY2(CsvExport::write(played.journal.database(), played.child(child), path, &error), qPrintable(error));
+    QVERIFY2(CsvExport::write(played.journal.database(), played.child(child), path, polish, &error),
+             qPrintable(error));
     QCOMPARE(error, QString());
 
     QString why;
     const Rows read = csvRows(path, &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY(!read.isEmpty());
-    QCOMPARE(read.first(), CsvExport::columns());
+    QCOMPARE(read.first(), CsvExport::columns(polish));
     QCOMPARE(read.size() - 1, rows.size());
     for (int i = 0; i < rows.size(); ++i)
         QCOMPARE(read.at(i + 1), rows.at(i));
+}
+
+void TestCsvExport::thePolishFileIsAsItHasAlwaysBeen()
+{
+    PlayedJournal played;
+    QVERIFY(played.written);
+    const QString path = played.dir.filePath(QStringLiteral("wyniki.csv"));
+    QString error;
+    QVERIFY2(CsvExport::write(played.journal.database(), 0, path, polish, &error), qPrintable(error));
+    QCOMPARE(contents(path), polishFile);
+}
+
+void TestCsvExport::everyLanguageReadsItsOwnWordsAndNumbers_data()
+{
+    addLanguages();
+}
+
+// Read back with the language's separator: a file written with another one
+// would come back a row or two cells wide.
+void TestCsvExport::everyLanguageReadsItsOwnWordsAndNumbers()
+{
+    QFETCH(Spoken, language);
+    const CsvExport::Format format = CsvExport::Format::of(language.language);
+    QCOMPARE(format.separator(), language.separator);
+    QCOMPARE(format.decimalMark(), language.decimalMark);
+    PlayedJournal played;
+    QVERIFY(played.written);
+    const QString path = played.dir.filePath(QStringLiteral("wyniki.csv"));
+    QString error;
+    QVERIFY2(CsvExport::write(played.journal.database(), 0, path, format, &error), qPrintable(error));
+
+    QString why;
+    const Rows read = csvRows(path, &why, language.separator);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    const Rows expected { language.header,
+                          inLanguage(withWrongSumsRow, language),
+                          inLanguage(hintThenClosedRow, language),
+                          inLanguage(abandonedRow, language),
+                          inLanguage(notTypedRow, language),
+                          inLanguage(hintRow, language) };
+    QCOMPARE(read, expected);
+    QCOMPARE(CsvExport::columns(format), language.header);
+    // A name with the separator in it stays one cell.
+    QCOMPARE(CsvExport::quoted(QStringLiteral("Ola") + language.separator + QStringLiteral("Ala"), language.separator),
+             QStringLiteral("\"Ola") + language.separator + QStringLiteral("Ala\""));
+
+    QCOMPARE(CsvExport::suggestedFileName(QStringLiteral("Ola"), QDate(2026, 12, 18), format), language.fileName);
+    QCOMPARE(CsvExport::suggestedFileName(QString(), QDate(2026, 12, 18), format), language.everyChildFileName);
 }
 
 void TestCsvExport::theFileIsUtf8WithAMarkSemicolonsAndCrLf()
@@ -276,7 +419,7 @@ void TestCsvExport::theFileIsUtf8WithAMarkSemicolonsAndCrLf()
     QVERIFY(played.written);
     const QString path = played.dir.filePath(QStringLiteral("wyniki.csv"));
     QString error;
-    QVERIFY2(CsvExport::write(played.journal.database(), 0, path, &error), qPrintable(error));
+    QVERIFY2(CsvExport::write(played.journal.database(), 0, path, polish, &error), qPrintable(error));
 
     const QByteArray bytes = contents(path);
     const QByteArray mark("\xEF\xBB\xBF");
@@ -341,7 +484,7 @@ void TestCsvExport::namesComeBackAsTypedAndNeverAsFormulas()
 
     const QString path = dir.filePath(QStringLiteral("wyniki.csv"));
     QString error;
-    QVERIFY2(CsvExport::write(journal.database(), child, path, &error), qPrintable(error));
+    QVERIFY2(CsvExport::write(journal.database(), child, path, polish, &error), qPrintable(error));
     QString why;
     const Rows read = csvRows(path, &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
@@ -387,7 +530,7 @@ void TestCsvExport::handEditedValuesAreWrittenAsTheyStand()
 
     const QString path = played.dir.filePath(QStringLiteral("wyniki.csv"));
     QString error;
-    QVERIFY2(CsvExport::write(played.journal.database(), 0, path, &error), qPrintable(error));
+    QVERIFY2(CsvExport::write(played.journal.database(), 0, path, polish, &error), qPrintable(error));
     QString why;
     const Rows read = csvRows(path, &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
@@ -443,7 +586,7 @@ void TestCsvExport::aFailedExportLeavesTheFolderAsItWas()
     switch (failure) {
     case Failure::MissingFolder:
         path = out.filePath(QStringLiteral("brak/wyniki.csv"));
-        written = CsvExport::write(played.journal.database(), 0, path, &error);
+        written = CsvExport::write(played.journal.database(), 0, path, polish, &error);
         break;
     case Failure::FileTooLarge: {
         // The process may not grow a file past 100 bytes: the write fails
@@ -455,7 +598,7 @@ void TestCsvExport::aFailedExportLeavesTheFolderAsItWas()
         rlimit small = old;
         small.rlim_cur = 100;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        written = CsvExport::write(played.journal.database(), 0, path, &error);
+        written = CsvExport::write(played.journal.database(), 0, path, polish, &error);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
         break;
@@ -463,7 +606,7 @@ void TestCsvExport::aFailedExportLeavesTheFolderAsItWas()
     case Failure::JournalUnreadable: {
         QSqlQuery drop(played.journal.database());
         QVERIFY(drop.exec(QStringLiteral("DROP TABLE wrong_sums")));
-        written = CsvExport::write(played.journal.database(), 0, path, &error);
+        written = CsvExport::write(played.journal.database(), 0, path, polish, &error);
         break;
     }
     }
@@ -476,12 +619,81 @@ void TestCsvExport::aFailedExportLeavesTheFolderAsItWas()
     QCOMPARE(snapshot(out.path()), before);
 }
 
+enum class Unwritable { MissingFolder, FileForFolder, FolderAtTheName, JournalClosed };
+
+void TestCsvExport::aFailureIsToldInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Unwritable>("failure");
+    // %1: the file, %2: its folder.
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("uk: no folder") << "uk" << Unwritable::MissingFolder
+                                   << "Не вдалося зберегти файл «%1»: папка «%2» не існує.";
+    QTest::newRow("uk: a file for the folder")
+        << "uk" << Unwritable::FileForFolder << "Не вдалося зберегти файл «%1»: «%2» не є папкою.";
+    QTest::newRow("uk: a folder of that name")
+        << "uk" << Unwritable::FolderAtTheName << "Не вдалося зберегти файл «%1»: під цією назвою вже є папка.";
+    QTest::newRow("uk: a closed journal")
+        << "uk" << Unwritable::JournalClosed << "Не вдалося прочитати журнал вправ: його не відкрито.";
+    QTest::newRow("en: no folder") << "en" << Unwritable::MissingFolder
+                                   << "The file “%1” could not be saved: the folder “%2” does not exist.";
+    QTest::newRow("en: a file for the folder")
+        << "en" << Unwritable::FileForFolder << "The file “%1” could not be saved: “%2” is not a folder.";
+    QTest::newRow("en: a folder of that name")
+        << "en" << Unwritable::FolderAtTheName
+        << "The file “%1” could not be saved: there is already a folder with that name.";
+    QTest::newRow("en: a closed journal")
+        << "en" << Unwritable::JournalClosed << "The exercise log could not be read: it is not open.";
+    QTest::newRow("pl: a folder of that name")
+        << "pl" << Unwritable::FolderAtTheName << "Nie udało się zapisać pliku „%1”: pod tą nazwą jest już folder.";
+}
+
+void TestCsvExport::aFailureIsToldInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(Unwritable, failure);
+    QFETCH(QString, said);
+    PlayedJournal played;
+    QVERIFY(played.written);
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    QString path = out.filePath(QStringLiteral("wyniki.csv"));
+    QSqlDatabase journal = played.journal.database();
+    switch (failure) {
+    case Unwritable::MissingFolder:
+        path = out.filePath(QStringLiteral("brak/wyniki.csv"));
+        break;
+    case Unwritable::FileForFolder:
+        QVERIFY(put(out.filePath(QStringLiteral("plik")), "x"));
+        path = out.filePath(QStringLiteral("plik/wyniki.csv"));
+        break;
+    case Unwritable::FolderAtTheName:
+        QVERIFY(QDir(out.path()).mkdir(QStringLiteral("wyniki.csv")));
+        break;
+    case Unwritable::JournalClosed:
+        journal = QSqlDatabase();
+        break;
+    }
+
+    // The texts of the program as they are at its start in that language;
+    // the file's own language is another matter.
+    Language::install(language);
+    const auto backToPolish = qScopeGuard([] { Language::install(QStringLiteral("pl")); });
+    QString error;
+    QVERIFY(!CsvExport::write(journal, 0, path, polish, &error));
+    said.replace(QLatin1String("%1"), QDir::toNativeSeparators(path));
+    said.replace(QLatin1String("%2"), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    QCOMPARE(error, said);
+}
+
 // What this proves: LibreOffice Calc 7.4, importing the file with the
-// settings of a Polish user (language Polish, 1045; ';' between cells;
-// UTF-8) and with formulas evaluated as they are on a double-click, finds
-// the same columns and rows, the Polish letters intact, the counts and the
-// seconds with a decimal comma as numbers, the times as dates, the list of
-// wrong sums as text, the guarded name as text and no formula anywhere.
+// settings of a user of the file's language (Polish, 1045, with ';' between
+// cells; Ukrainian, 1058, with ';'; British English, 2057, with ','; UTF-8)
+// and with formulas evaluated as they are on a double-click, finds the same
+// columns and rows, the letters intact, the counts and the seconds with the
+// language's decimal mark as numbers, the times as dates, the list of wrong
+// sums as text, the guarded name as text and no formula anywhere.
 //
 // What it does not prove: what a double-click itself does. In the program
 // LibreOffice shows its text import dialog, which takes the encoding from
@@ -490,20 +702,28 @@ void TestCsvExport::aFailedExportLeavesTheFolderAsItWas()
 // reads the file as Windows-1252 with commas between cells (every row one
 // cell, the mark and the letters garbled), so only explicit options say
 // anything. Nor is Excel tested: that it splits at ';' rests on the list
-// separator of the Polish regional settings.
-void TestCsvExport::libreOfficeWithPolishSettingsReadsNumbersDatesAndLetters()
+// separator of the regional settings.
+void TestCsvExport::libreOfficeWithTheLanguagesSettingsReadsNumbersDatesAndLetters_data()
 {
+    addLanguages();
+}
+
+void TestCsvExport::libreOfficeWithTheLanguagesSettingsReadsNumbersDatesAndLetters()
+{
+    QFETCH(Spoken, language);
     const QString soffice = program(QStringLiteral("soffice"));
     QVERIFY2(!soffice.isEmpty(), "soffice not found on PATH (Debian: libreoffice-calc-nogui)");
     PlayedJournal played;
     QVERIFY(played.written);
     const QString csv = played.dir.filePath(QStringLiteral("wyniki.csv"));
     QString error;
-    QVERIFY2(CsvExport::write(played.journal.database(), 0, csv, &error), qPrintable(error));
+    QVERIFY2(CsvExport::write(played.journal.database(), 0, csv, CsvExport::Format::of(language.language), &error),
+             qPrintable(error));
 
-    // 59 ';', 34 '"', 76 UTF-8, from line 1, no column types, 1045 Polish,
-    // quoted cells not forced to text, dates and times recognised, and
-    // (token 13) formulas evaluated: the import a Polish user's Calc makes.
+    // The separator (59 ';', 44 ','), 34 '"', 76 UTF-8, from line 1, no
+    // column types, the language (1045 Polish), quoted cells not forced to
+    // text, dates and times recognised, and (token 13) formulas evaluated:
+    // the import a Calc in that language makes.
     // A profile of the test's own: the user's is never touched, and no
     // running LibreOffice takes the job over.
     const QString converted = played.dir.filePath(QStringLiteral("calc"));
@@ -511,7 +731,9 @@ void TestCsvExport::libreOfficeWithPolishSettingsReadsNumbersDatesAndLetters()
         QStringLiteral("-env:UserInstallation=%1").arg(QUrl::fromLocalFile(played.dir.filePath("lo")).toString()),
         QStringLiteral("--headless"),
         QStringLiteral("--norestore"),
-        QStringLiteral("--infilter=Text - txt - csv (StarCalc):59,34,76,1,,1045,false,true,,,,,true"),
+        QStringLiteral("--infilter=Text - txt - csv (StarCalc):%1,34,76,1,,%2,false,true,,,,,true")
+            .arg(language.separator.unicode())
+            .arg(language.libreOfficeLanguage),
         QStringLiteral("--convert-to"),
         QStringLiteral("fods"),
         QStringLiteral("--outdir"),
@@ -527,12 +749,17 @@ void TestCsvExport::libreOfficeWithPolishSettingsReadsNumbersDatesAndLetters()
     QVERIFY2(took < 20000, "LibreOffice took longer than 20 s");
 
     QString why;
-    const QJsonArray sheet = readBack(QStringLiteral("cells"), converted + QStringLiteral("/wyniki.fods"), &why);
+    const QJsonArray sheet = readBack({ QStringLiteral("cells"), converted + QStringLiteral("/wyniki.fods") }, &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    const Rows expected { CsvExport::columns(), withWrongSumsRow, hintThenClosedRow, abandonedRow, notTypedRow,
-                          hintRow };
+    const Rows expected { language.header,
+                          inLanguage(withWrongSumsRow, language),
+                          inLanguage(hintThenClosedRow, language),
+                          inLanguage(abandonedRow, language),
+                          inLanguage(notTypedRow, language),
+                          inLanguage(hintRow, language) };
     QCOMPARE(sheet.size(), expected.size());
-    static const QRegularExpression number(QStringLiteral("^-?\\d+(,\\d+)?$"));
+    const QRegularExpression number(QStringLiteral("^-?\\d+(%1\\d+)?$")
+                                        .arg(QRegularExpression::escape(language.decimalMark)));
     static const QRegularExpression dateTime(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d) (\\d\\d:\\d\\d:\\d\\d)$"));
     for (int r = 0; r < expected.size(); ++r) {
         const QJsonArray row = sheet.at(r).toArray();
@@ -554,7 +781,8 @@ void TestCsvExport::libreOfficeWithPolishSettingsReadsNumbersDatesAndLetters()
                 QVERIFY2(type.isEmpty() && text.isEmpty(), qPrintable(where));
             } else if (number.match(cell).hasMatch()) {
                 QVERIFY2(type == QLatin1String("float"), qPrintable(where));
-                QVERIFY2(value.toDouble() == QString(cell).replace(u',', u'.').toDouble(), qPrintable(where));
+                QVERIFY2(value.toDouble() == QString(cell).replace(language.decimalMark, u'.').toDouble(),
+                         qPrintable(where));
             } else if (const QRegularExpressionMatch m = dateTime.match(cell); m.hasMatch()) {
                 QVERIFY2(type == QLatin1String("date"), qPrintable(where));
                 QVERIFY2(value == m.captured(1) + u'T' + m.captured(2), qPrintable(where));
@@ -592,7 +820,63 @@ void TestCsvExport::theOfferedNameIsSafeForEveryFileSystem()
 {
     QFETCH(QString, name);
     QFETCH(QString, offered);
-    QCOMPARE(CsvExport::suggestedFileName(name, QDate(2026, 12, 18)), offered);
+    QCOMPARE(CsvExport::suggestedFileName(name, QDate(2026, 12, 18), polish), offered);
+}
+
+void TestCsvExport::theSaveDialogOpensInDocuments_data()
+{
+    // Folders under a temporary one: "documents" that exists, "made" and
+    // "made/deeper" that do not yet, "a file" that is a file.
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("opensIn");
+
+    QTest::newRow("documents that are there") << "documents" << "documents";
+    // Given a folder that is not there, the dialog would open in the working
+    // folder.
+    QTest::newRow("documents not made yet") << "made" << "made";
+    QTest::newRow("documents not made yet, nor their folder") << "made/deeper" << "made/deeper";
+    QTest::newRow("a file where the documents should be") << "a file" << "home";
+    QTest::newRow("a file above the documents") << "a file/documents" << "home";
+    QTest::newRow("no documents folder known") << "" << "home";
+}
+
+void TestCsvExport::theSaveDialogOpensInDocuments()
+{
+    QFETCH(QString, documents);
+    QFETCH(QString, opensIn);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir top(dir.path());
+    QVERIFY(top.mkdir(QStringLiteral("home")));
+    QVERIFY(top.mkdir(QStringLiteral("documents")));
+    QVERIFY(put(top.filePath(QStringLiteral("a file")), "x"));
+
+    const QString path = CsvExport::savePath(QStringLiteral("wyniki-Ola-2026-12-18.csv"),
+                                             documents.isEmpty() ? QString() : top.filePath(documents),
+                                             top.filePath(QStringLiteral("home")));
+    QCOMPARE(path, top.filePath(opensIn + QStringLiteral("/wyniki-Ola-2026-12-18.csv")));
+    QVERIFY(QFileInfo(QFileInfo(path).path()).isDir());
+    // The parent's file is not made, only the folder.
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+// A new account's home folder, which has no documents folder yet.
+void TestCsvExport::theSaveDialogOpensInTheUsersDocuments()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir top(dir.path());
+    QVERIFY(top.mkdir(QStringLiteral("home")));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto putBack = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qputenv("HOME", QFile::encodeName(top.filePath(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(top.filePath(QStringLiteral("home/.config"))));
+    QCOMPARE(CsvExport::savePath(QStringLiteral("x.csv")), top.filePath(QStringLiteral("home/Documents/x.csv")));
+    QVERIFY(QFileInfo(top.filePath(QStringLiteral("home/Documents"))).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestCsvExport)

@@ -7,15 +7,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTranslator>
 #include <QVariant>
 
 namespace {
 
-// Polish Excel's list separator: the comma is taken by decimals.
-constexpr char16_t Separator = u';';
 constexpr QStringView LineEnd = u"\r\n";
 // Written in large pieces: a year of play is a few megabytes at most, and
 // the save file turns every piece into a system call.
@@ -27,13 +28,19 @@ QString notWritten(const QString &path, const QSaveFile &file)
     const QFileInfo folder(target.absolutePath());
     QString why;
     if (!folder.exists())
-        why = QStringLiteral("folder „%1” nie istnieje").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+        //: Why the export failed; %1: the folder.
+        why = QCoreApplication::translate("CsvExport", "folder „%1” nie istnieje")
+                  .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     else if (!folder.isDir())
-        why = QStringLiteral("„%1” nie jest folderem").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+        //: Why the export failed; %1: a file that stands where a folder should.
+        why = QCoreApplication::translate("CsvExport", "„%1” nie jest folderem")
+                  .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     else if (target.isDir())
-        why = QStringLiteral("pod tą nazwą jest już folder");
+        //: Why the export failed: the chosen name is a folder's.
+        why = QCoreApplication::translate("CsvExport", "pod tą nazwą jest już folder");
     else if (file.error() == QFileDevice::ResourceError)
-        why = QStringLiteral("zabrakło miejsca na dysku");
+        //: Why the export failed.
+        why = QCoreApplication::translate("CsvExport", "zabrakło miejsca na dysku");
     else if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::NoError)
         // A write cut short says nothing better than "Unknown error", or
         // nothing at all.
@@ -57,6 +64,48 @@ QString notRead(const QSqlError &error)
         .arg(text.trimmed());
 }
 
+// The texts of the file, in the language of its Format::text(). The header
+// is what a parent reads above each column of the spreadsheet.
+const char *const ColumnNames[] = {
+    QT_TRANSLATE_NOOP("CsvExport", "Dziecko"),
+    //: A column: when the exercise started.
+    QT_TRANSLATE_NOOP("CsvExport", "Data i godzina"),
+    QT_TRANSLATE_NOOP("CsvExport", "Pierwszy składnik"),
+    QT_TRANSLATE_NOOP("CsvExport", "Drugi składnik"),
+    //: A column: the sum of the two numbers.
+    QT_TRANSLATE_NOOP("CsvExport", "Wynik"),
+    //: A column: whether the child had to type the sum in (yes or no).
+    QT_TRANSLATE_NOOP("CsvExport", "Wpisywanie wyniku"),
+    QT_TRANSLATE_NOOP("CsvExport", "Sekundy do pierwszego klocka"),
+    //: A column: seconds until the child joined the two blocks.
+    QT_TRANSLATE_NOOP("CsvExport", "Sekundy do połączenia"),
+    QT_TRANSLATE_NOOP("CsvExport", "Sekundy do dobrego wyniku"),
+    //: A column: how many wrong sums the child typed.
+    QT_TRANSLATE_NOOP("CsvExport", "Złe wyniki (ile)"),
+    //: A column: the wrong sums the child typed, e.g. "6 5".
+    QT_TRANSLATE_NOOP("CsvExport", "Złe wyniki (jakie)"),
+    //: A column: whether the child asked for a hint (yes or no).
+    QT_TRANSLATE_NOOP("CsvExport", "Podpowiedź"),
+    //: A column: whether the exercise was done to the end (yes or no).
+    QT_TRANSLATE_NOOP("CsvExport", "Ukończone"),
+    //: A column: how the exercise was ended, e.g. "strzałką".
+    QT_TRANSLATE_NOOP("CsvExport", "Zakończone"),
+};
+//: A cell of the spreadsheet.
+const char *const Yes = QT_TRANSLATE_NOOP("CsvExport", "tak");
+//: A cell of the spreadsheet.
+const char *const No = QT_TRANSLATE_NOOP("CsvExport", "nie");
+//: How an exercise was ended: with the arrow to the next one.
+const char *const ByArrow = QT_TRANSLATE_NOOP("CsvExport", "strzałką");
+//: How an exercise was ended: the settings were changed.
+const char *const InSettings = QT_TRANSLATE_NOOP("CsvExport", "w ustawieniach");
+//: How an exercise was ended: the program was closed.
+const char *const ByClosing = QT_TRANSLATE_NOOP("CsvExport", "zamknięciem programu");
+//: The child of exercises played before any child was named.
+const char *const NoName = QT_TRANSLATE_NOOP("CsvExport", "bez imienia");
+//: The first word of the offered file name, "wyniki-Ola-2026-12-18.csv": no slashes or colons.
+const char *const FileWord = QT_TRANSLATE_NOOP("CsvExport", "wyniki");
+
 // The cells below read what the journal holds, which may have been edited by
 // hand: a value that is not what the column should hold is written as the
 // text it is (guarded like any text) rather than dropped or made up.
@@ -75,41 +124,41 @@ QString numberCell(const QVariant &value)
     return ok ? QString::number(n) : textCell(value);
 }
 
-QString secondsCell(const QVariant &ms)
+QString secondsCell(const QVariant &ms, const CsvExport::Format &format)
 {
     // NULL: it did not happen (no block moved, no sum to type).
     if (ms.isNull())
         return QString();
     bool ok = false;
     const qlonglong n = ms.toLongLong(&ok);
-    return ok ? CsvExport::seconds(n) : textCell(ms);
+    return ok ? CsvExport::seconds(n, format.decimalMark()) : textCell(ms);
 }
 
-QString yesNoCell(const QVariant &flag)
+QString yesNoCell(const QVariant &flag, const CsvExport::Format &format)
 {
     bool ok = false;
     const qlonglong n = flag.toLongLong(&ok);
     if (!ok)
         return textCell(flag);
-    return n ? QStringLiteral("tak") : QStringLiteral("nie");
+    return format.text(n ? Yes : No);
 }
 
-QString endingCell(const QVariant &endedBy)
+QString endingCell(const QVariant &endedBy, const CsvExport::Format &format)
 {
     const QString how = endedBy.toString();
     if (how == QLatin1String("arrow"))
-        return QStringLiteral("strzałką");
+        return format.text(ByArrow);
     if (how == QLatin1String("settings"))
-        return QStringLiteral("w ustawieniach");
+        return format.text(InSettings);
     if (how == QLatin1String("closing"))
-        return QStringLiteral("zamknięciem programu");
+        return format.text(ByClosing);
     return textCell(endedBy);
 }
 
-QString childCell(const QVariant &name)
+QString childCell(const QVariant &name, const CsvExport::Format &format)
 {
     const QString text = name.toString();
-    return text.isEmpty() ? QStringLiteral("bez imienia") : CsvExport::guarded(text);
+    return text.isEmpty() ? format.text(NoName) : CsvExport::guarded(text);
 }
 
 // The clock time the child saw: the instant in UTC moved by the offset the
@@ -133,41 +182,53 @@ QString sumCell(const QVariant &first, const QVariant &second)
     return firstOk && secondOk ? QString::number(a + b) : QString();
 }
 
-void appendRow(QString &out, const QStringList &cells)
+void appendRow(QString &out, const QStringList &cells, QChar separator)
 {
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            out += Separator;
-        out += CsvExport::quoted(cells.at(i));
+            out += separator;
+        out += CsvExport::quoted(cells.at(i), separator);
     }
     out += LineEnd;
 }
 
 } // namespace
 
-QStringList CsvExport::columns()
+CsvExport::Format CsvExport::Format::of(const QString &language)
 {
-    return {
-        QStringLiteral("Dziecko"),
-        QStringLiteral("Data i godzina"),
-        QStringLiteral("Pierwszy składnik"),
-        QStringLiteral("Drugi składnik"),
-        QStringLiteral("Wynik"),
-        QStringLiteral("Wpisywanie wyniku"),
-        QStringLiteral("Sekundy do pierwszego klocka"),
-        QStringLiteral("Sekundy do połączenia"),
-        QStringLiteral("Sekundy do dobrego wyniku"),
-        QStringLiteral("Złe wyniki (ile)"),
-        QStringLiteral("Złe wyniki (jakie)"),
-        QStringLiteral("Podpowiedź"),
-        QStringLiteral("Ukończone"),
-        QStringLiteral("Zakończone"),
-    };
+    Format format;
+    format.m_language = language.isEmpty() ? QStringLiteral("pl") : language;
+    // A spreadsheet takes the list separator from the regional settings:
+    // ',' unless the comma is the decimal mark, then ';'.
+    const QString mark = QLocale(format.m_language).decimalPoint();
+    format.m_decimalMark = mark.size() == 1 ? mark.front() : QChar(u'.');
+    format.m_separator = format.m_decimalMark == u',' ? u';' : u',';
+    // Polish is the language the texts are written in.
+    if (format.m_language != QLatin1String("pl")) {
+        auto texts = std::make_shared<QTranslator>();
+        if (texts->load(QStringLiteral("welmora_") + format.m_language, QStringLiteral(":/i18n")))
+            format.m_texts = std::move(texts);
+    }
+    return format;
 }
 
-QString CsvExport::quoted(const QString &cell)
+QString CsvExport::Format::text(const char *polish) const
 {
-    const bool needsQuotes = cell.contains(Separator) || cell.contains(u'"') || cell.contains(u'\r')
+    const QString translated = m_texts ? m_texts->translate("CsvExport", polish) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(polish) : translated;
+}
+
+QStringList CsvExport::columns(const Format &format)
+{
+    QStringList names;
+    for (const char *name : ColumnNames)
+        names << format.text(name);
+    return names;
+}
+
+QString CsvExport::quoted(const QString &cell, QChar separator)
+{
+    const bool needsQuotes = cell.contains(separator) || cell.contains(u'"') || cell.contains(u'\r')
         || cell.contains(u'\n');
     if (!needsQuotes)
         return cell;
@@ -187,18 +248,19 @@ QString CsvExport::guarded(const QString &text)
     return text;
 }
 
-QString CsvExport::seconds(qint64 ms)
+QString CsvExport::seconds(qint64 ms, QChar decimalMark)
 {
     // Tenths rounded half away from zero, in whole numbers: no binary
     // fraction can turn 7050 ms into "7,0".
     const bool negative = ms < 0;
     const quint64 magnitude = negative ? 0 - static_cast<quint64>(ms) : static_cast<quint64>(ms);
     const quint64 tenths = (magnitude + 50) / 100;
-    const QString text = QString::number(tenths / 10) + u',' + QString::number(tenths % 10);
+    const QString text = QString::number(tenths / 10) + decimalMark + QString::number(tenths % 10);
     return negative && tenths > 0 ? QChar(u'-') + text : text;
 }
 
-bool CsvExport::write(const QSqlDatabase &journal, int child, const QString &path, QString *errorText)
+bool CsvExport::write(const QSqlDatabase &journal, int child, const QString &path, const Format &format,
+                      QString *errorText)
 {
     auto fail = [errorText](const QString &why) {
         if (errorText)
@@ -206,7 +268,8 @@ bool CsvExport::write(const QSqlDatabase &journal, int child, const QString &pat
         return false;
     };
     if (!journal.isOpen())
-        return fail(QStringLiteral("Nie udało się odczytać dziennika ćwiczeń: nie jest otwarty."));
+        return fail(
+            QCoreApplication::translate("CsvExport", "Nie udało się odczytać dziennika ćwiczeń: nie jest otwarty."));
 
     const QString ofChild = child != 0 ? QStringLiteral(" WHERE e.child_id = ?") : QString();
     // An exercise whose child row is gone is still exported, as unnamed.
@@ -246,7 +309,8 @@ bool CsvExport::write(const QSqlDatabase &journal, int child, const QString &pat
     // The byte-order mark is what makes both spreadsheets read UTF-8 on a
     // double-click. No "sep=" line: with the mark, Excel shows it as a cell.
     QString out = QStringLiteral("\uFEFF");
-    appendRow(out, columns());
+    const QChar separator = format.separator();
+    appendRow(out, columns(format), separator);
 
     // A piece larger than the file's buffer goes to the disk at once, and
     // one cut short by a full disk is only counted short, not an error.
@@ -268,23 +332,24 @@ bool CsvExport::write(const QSqlDatabase &journal, int child, const QString &pat
             wrongAhead = wrong.next();
         }
         appendRow(out, {
-                           childCell(rows.value(1)),
+                           childCell(rows.value(1), format),
                            startedCell(rows.value(2), rows.value(3)),
                            numberCell(rows.value(4)),
                            numberCell(rows.value(5)),
                            sumCell(rows.value(4), rows.value(5)),
-                           yesNoCell(rows.value(6)),
-                           secondsCell(rows.value(7)),
-                           secondsCell(rows.value(8)),
-                           secondsCell(rows.value(9)),
+                           yesNoCell(rows.value(6), format),
+                           secondsCell(rows.value(7), format),
+                           secondsCell(rows.value(8), format),
+                           secondsCell(rows.value(9), format),
                            numberCell(rows.value(10)),
                            // "5 6": one cell, in the order typed; a
                            // spreadsheet keeps two numbers with a space as text.
                            guarded(typed.join(u' ')),
-                           yesNoCell(rows.value(11)),
-                           yesNoCell(rows.value(12)),
-                           endingCell(rows.value(13)),
-                       });
+                           yesNoCell(rows.value(11), format),
+                           yesNoCell(rows.value(12), format),
+                           endingCell(rows.value(13), format),
+                       },
+                  separator);
         if (out.size() >= FlushAt) {
             if (!put(out))
                 return fail(notWritten(path, file));
@@ -308,7 +373,7 @@ bool CsvExport::write(const QSqlDatabase &journal, int child, const QString &pat
     return true;
 }
 
-QString CsvExport::suggestedFileName(const QString &childName, const QDate &today)
+QString CsvExport::suggestedFileName(const QString &childName, const QDate &today, const Format &format)
 {
     // What Windows forbids in a name (and '/' everywhere) becomes a space,
     // as does a line break; other control characters go, and so do the
@@ -333,10 +398,21 @@ QString CsvExport::suggestedFileName(const QString &childName, const QDate &toda
         name = name.simplified();
     }
 
-    QStringList parts { QStringLiteral("wyniki") };
+    QStringList parts { format.text(FileWord) };
     if (!name.isEmpty())
         parts << name;
     if (today.isValid())
         parts << today.toString(QStringLiteral("yyyy-MM-dd"));
     return parts.join(u'-') + QStringLiteral(".csv");
+}
+
+QString CsvExport::savePath(const QString &fileName)
+{
+    return savePath(fileName, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
+}
+
+QString CsvExport::savePath(const QString &fileName, const QString &documents, const QString &home)
+{
+    const QString folder = !documents.isEmpty() && QDir().mkpath(documents) ? documents : home;
+    return QDir(folder).filePath(fileName);
 }

@@ -4,7 +4,9 @@
 
 """Reads an exported journal back the way others read it, for tst_csvexport.
 
-  csvcheck.py rows FILE.csv    the rows as Python's csv module reads them
+  csvcheck.py rows FILE.csv [SEPARATOR]
+                               the rows as Python's csv module reads them,
+                               with SEPARATOR (';' unless given) between cells
   csvcheck.py cells FILE.fods  the cells of the first sheet as LibreOffice
                                stored them: type, value, shown text, formula
 
@@ -21,11 +23,11 @@ OFFICE = "{urn:oasis:names:tc:opendocument:xmlns:office:1.0}"
 TEXT = "{urn:oasis:names:tc:opendocument:xmlns:text:1.0}"
 
 
-def rows(path):
+def rows(path, separator=";"):
     # utf-8-sig takes the byte-order mark off the first cell; strict makes a
     # stray quote an error rather than a guess.
     with open(path, encoding="utf-8-sig", newline="") as f:
-        return [row for row in csv.reader(f, delimiter=";", strict=True)]
+        return [row for row in csv.reader(f, delimiter=separator, strict=True)]
 
 
 def shown(cell):
@@ -65,11 +67,15 @@ def cells(path):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("rows", "cells"):
+    args = sys.argv[1:]
+    if args[:1] == ["rows"] and len(args) in (2, 3) and all(len(a) == 1 for a in args[2:]):
+        read = rows(*args[1:])
+    elif args[:1] == ["cells"] and len(args) == 2:
+        read = cells(args[1])
+    else:
         sys.stderr.write(__doc__)
         return 2
-    read = rows if sys.argv[1] == "rows" else cells
-    json.dump(read(sys.argv[2]), sys.stdout, ensure_ascii=True)
+    json.dump(read, sys.stdout, ensure_ascii=True)
     return 0
 
 

@@ -39,6 +39,7 @@ const QHash<QString, QString> formFolders = {
     { QStringLiteral("ui_resultswindow.h"), QStringLiteral("results") },
     { QStringLiteral("ui_childdialog.h"), QStringLiteral("results") },
     { QStringLiteral("ui_childpicker.h"), QStringLiteral("results") },
+    { QStringLiteral("ui_wordgate.h"), QStringLiteral("results") },
 };
 
 

@@ -14,6 +14,7 @@
 #include "results/dayschart.h"
 #include "results/factgrid.h"
 #include "results/resultswindow.h"
+#include "results/wordgate.h"
 #include "storage/journal.h"
 #include "storage/journalwriter.h"
 #include "storage/results.h"
@@ -22,6 +23,7 @@
 
 #include "ui_childdialog.h"
 #include "ui_resultswindow.h"
+#include "ui_wordgate.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -29,9 +31,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -73,9 +77,10 @@ struct Fixture
             results = std::make_unique<ResultsWindow>(path);
             results->setToday([] { return Today; });
             ResultsWindow::Asking asking;
-            asking.confirm = [this](QWidget *, const QString &text, const QString &) {
+            asking.typeWord = [this](QWidget *, const QString &text, const QString &, const QString &word) {
                 asked << text;
-                return answerYes;
+                shownWord = word;
+                return answerYes ? typedWord : QString();
             };
             asking.choose = [this](QWidget *, const QString &text, const QStringList &) {
                 asked << text;
@@ -86,6 +91,8 @@ struct Fixture
                 return saveTo;
             };
             asking.childDialog = [this](ChildDialog &dialog) {
+                if (look)
+                    look(dialog);
                 shownName = dialog.name();
                 shownPicture = dialog.picture();
                 if (typedName.isEmpty())
@@ -130,15 +137,28 @@ struct Fixture
     Journal journal;
     std::unique_ptr<ResultsWindow> results;
     bool answerYes = true;
+    // What the adult types before something is removed, and the word shown.
+    QString typedWord = QStringLiteral("USUŃ");
+    QString shownWord;
     int choice = 0;
     QString saveTo;
     QString typedName;
     int picture = 0;
     QString shownName;
     int shownPicture = -2;
+    // Looks at the child's dialog before it is filled in.
+    std::function<void(ChildDialog &)> look;
     QStringList asked;
     QStringList told;
 };
+
+// Types `text` key by key, letters outside Latin-1 too, as a keyboard does.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(letter.toUpper().unicode()), QString(letter),
+                            Qt::NoModifier);
+}
 
 } // namespace
 
@@ -154,6 +174,10 @@ private slots:
     void theChartAndTotalsCountTheLastThirtyDays();
     void childrenAreAddedRenamedAndRemoved();
     void removingResultsAsksFirst();
+    void onlyTheTypedWordRemoves_data();
+    void onlyTheTypedWordRemoves();
+    void theWordGateOpensOnlyToTheWord_data();
+    void theWordGateOpensOnlyToTheWord();
     void exportWritesTheChosenChildsRows();
     void anExportThroughALinkNeverReplacesTheJournal_data();
     void anExportThroughALinkNeverReplacesTheJournal();
@@ -164,7 +188,10 @@ private slots:
     void whatIsPlayedAppearsWhileTheWindowIsOpen();
     void theMenuOpensItAndAboutKeepsItsPlace();
     void thePickerIsChosenByKeys();
+    void thePickerShowsAWholeClassOnOneScreen_data();
+    void thePickerShowsAWholeClassOnOneScreen();
     void theChildDialogWaitsForANameAndAPicture();
+    void theChildDialogMarksOtherChildrensPictures();
     void aParentChoosesTheProgramsLanguage_data();
     void aParentChoosesTheProgramsLanguage();
     void underTheLockTheLanguageIsTheAdministrators();
@@ -398,6 +425,101 @@ void TestResultsWindow::removingResultsAsksFirst()
     QVERIFY(!f.window().ui().factGrid->isVisible());
     QCOMPARE(f.window().ui().exercisesTotal->text(), QStringLiteral("0"));
     QCOMPARE(f.journal.children().size(), 1);
+}
+
+void TestResultsWindow::onlyTheTypedWordRemoves_data()
+{
+    QTest::addColumn<bool>("child");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("removes");
+
+    for (const bool child : { true, false }) {
+        const char *action = child ? "child" : "results";
+        QTest::addRow("%s: the word", action) << child << true << QStringLiteral("USUŃ") << true;
+        QTest::addRow("%s: lower case, blanks around", action) << child << true << QStringLiteral(" usuń  ") << true;
+        QTest::addRow("%s: without its accent", action) << child << true << QStringLiteral("USUN") << false;
+        QTest::addRow("%s: another word", action) << child << true << QStringLiteral("TAK") << false;
+        QTest::addRow("%s: nothing typed", action) << child << true << QString() << false;
+        QTest::addRow("%s: cancelled", action) << child << false << QStringLiteral("USUŃ") << false;
+    }
+}
+
+void TestResultsWindow::onlyTheTypedWordRemoves()
+{
+    QFETCH(bool, child);
+    QFETCH(bool, answered);
+    QFETCH(QString, typed);
+    QFETCH(bool, removes);
+
+    Fixture f;
+    const auto [ola, ula] = f.olaAndUla();
+    QVERIFY(ola > 0 && ula > 0);
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    f.window().showChild(ula);
+    QCOMPARE(f.window().shownChild(), ula);
+    f.answerYes = answered;
+    f.typedWord = typed;
+    (child ? f.window().ui().removeChild : f.window().ui().removeResults)->click();
+
+    QCOMPARE(f.shownWord, QStringLiteral("USUŃ"));
+    QCOMPARE(f.asked.size(), 1);
+    QCOMPARE(f.journal.children().size(), child && removes ? 1 : 2);
+    const int ulasFacts = Results::Reader(f.journal.database()).grid(ula).facts.size();
+    QCOMPARE(ulasFacts, removes ? 0 : 1);
+    // Ola's results are never touched.
+    QCOMPARE(Results::Reader(f.journal.database()).grid(ola).facts.size(), 2);
+}
+
+void TestResultsWindow::theWordGateOpensOnlyToTheWord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("the word") << QStringLiteral("USUŃ") << true;
+    QTest::newRow("lower case") << QStringLiteral("usuń") << true;
+    QTest::newRow("blanks around") << QStringLiteral("  Usuń ") << true;
+    QTest::newRow("a letter short") << QStringLiteral("USU") << false;
+    QTest::newRow("a letter more") << QStringLiteral("USUŃŃ") << false;
+    QTest::newRow("without its accent") << QStringLiteral("USUN") << false;
+    QTest::newRow("a space inside") << QStringLiteral("US UŃ") << false;
+    QTest::newRow("random keys") << QStringLiteral("asdfgh") << false;
+}
+
+void TestResultsWindow::theWordGateOpensOnlyToTheWord()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+
+    const QString question = QStringLiteral("Usunąć dziecko „Ula” razem z jego wynikami? Tego nie można cofnąć.");
+    WordGate gate(question, QStringLiteral("Usuń dziecko"), QStringLiteral("USUŃ"));
+    gate.show();
+    QVERIFY(QTest::qWaitForWindowActive(&gate));
+    QCOMPARE(gate.ui().question->text(), question);
+    QCOMPARE(gate.ui().word->text(), QStringLiteral("USUŃ"));
+    QCOMPARE(gate.actionButton()->text(), QStringLiteral("Usuń dziecko"));
+    // Read by a screen reader: the field is named with the word, its label leads to it.
+    QCOMPARE(gate.ui().prompt->buddy(), gate.ui().typed);
+    QVERIFY(gate.ui().typed->accessibleName().contains(QStringLiteral("USUŃ")));
+    QVERIFY(gate.ui().typed->hasFocus());
+    QVERIFY(!gate.actionButton()->isEnabled());
+    QVERIFY(gate.cancelButton()->isDefault());
+
+    typeText(gate.ui().typed, typed);
+    QCOMPARE(gate.typed(), typed);
+    QCOMPARE(gate.actionButton()->isEnabled(), opens);
+    // Return still cancels: only a press of the button removes.
+    QTest::keyClick(gate.ui().typed, Qt::Key_Return);
+    QCOMPARE(gate.result(), int(QDialog::Rejected));
+    QVERIFY(!gate.isVisible());
+    if (opens) {
+        gate.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gate));
+        gate.actionButton()->click();
+        QCOMPARE(gate.result(), int(QDialog::Accepted));
+        QCOMPARE(gate.typed(), typed);
+    }
 }
 
 void TestResultsWindow::exportWritesTheChosenChildsRows()
@@ -822,6 +944,75 @@ void TestResultsWindow::thePickerIsChosenByKeys()
     QCOMPARE(picker.chosen(), 4);
 }
 
+void TestResultsWindow::thePickerShowsAWholeClassOnOneScreen_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("smallestPicture");
+
+    // Pictures shrink for a whole class, but stay ones a child knows.
+    QTest::newRow("a class of thirty") << 30 << 64;
+    QTest::newRow("three children") << 3 << 120;
+}
+
+void TestResultsWindow::thePickerShowsAWholeClassOnOneScreen()
+{
+    QFETCH(int, count);
+    QFETCH(int, smallestPicture);
+
+    // Names as long as a name may be (40 letters): long words and spaces,
+    // wide letters, and one word with no space to break it at.
+    const QStringList longNames {
+        QStringLiteral("Szymon Aleksander Konstanty Wiśniewski"),
+        QStringLiteral("Konstantynopolitańczykówna Brzęczyszczyk"),
+        QStringLiteral("Małgorzata Władysława Wójcik-Żmigrodzka"),
+        QStringLiteral("WWW MMM Wawrzyniec Maksymilian Wyszomirs"),
+        QStringLiteral("Jan Maria Ignacy Bartłomiej Kowalczykows"),
+        QStringLiteral("KonstantynopolitańczykównaBrzęczyszczyka"),
+    };
+    for (const QString &name : longNames)
+        QVERIFY2(name.size() <= 40, qPrintable(name));
+    QCOMPARE(longNames.last().size(), 40);
+    QList<Journal::Child> children;
+    for (int k = 0; k < count; ++k)
+        children << Journal::Child { k + 1, longNames.at(k % longNames.size()), k % ChildPicture::Count };
+    // The area a 1366 × 768 screen leaves beside a panel.
+    const QSize room(1366, 736);
+    ChildPicker picker(children, room);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+
+    QVERIFY2(picker.width() <= room.width() && picker.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 × %2").arg(picker.width()).arg(picker.height())));
+    const auto scrollBars = picker.findChildren<QScrollBar *>();
+    for (const QScrollBar *bar : scrollBars)
+        QVERIFY(!bar->isVisible());
+    QVERIFY2(picker.pictureSize() >= smallestPicture, qPrintable(QString::number(picker.pictureSize())));
+    for (int k = 0; k < count; ++k) {
+        const QString name = children.at(k).name;
+        QAbstractButton *button = picker.button(k);
+        QVERIFY(button->isVisible());
+        const QRect tile(button->mapTo(&picker, QPoint()), button->size());
+        QVERIFY2(picker.rect().contains(tile), qPrintable(name));
+        QCOMPARE(button->accessibleName(), name);
+
+        // The whole name is shown, in as many lines as it takes.
+        QLabel *label = picker.nameLabel(k);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), name);
+        QVERIFY(button->rect().contains(label->geometry()));
+        const QRect room = label->contentsRect();
+        const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed = QFontMetrics(label->font()).boundingRect(room, wrap | Qt::AlignHCenter, name);
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1: needs %2 × %3 in %4 × %5")
+                                .arg(name)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+}
+
 void TestResultsWindow::theChildDialogWaitsForANameAndAPicture()
 {
     ChildDialog dialog;
@@ -842,6 +1033,65 @@ void TestResultsWindow::theChildDialogWaitsForANameAndAPicture()
     QVERIFY(dialog.pictureButton(5)->hasFocus());
     QTest::keyClick(dialog.pictureButton(5), Qt::Key_Down);
     QVERIFY(dialog.pictureButton(11)->hasFocus());
+}
+
+void TestResultsWindow::theChildDialogMarksOtherChildrensPictures()
+{
+    Fixture f;
+    const auto [ola, ula] = f.olaAndUla();
+    QVERIFY(ola > 0 && ula > 0);
+    const int ela = f.journal.addChild(QStringLiteral("Ela"), 2);
+    const int ada = f.journal.addChild(QStringLiteral("Ada"), 5);
+    QVERIFY(ela > 0 && ada > 0);
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+
+    // Each picture: what a screen reader says of it as taken ("" if free),
+    // and whether it looks other than the plain picture.
+    QStringList said;
+    QList<bool> looksTaken;
+    f.look = [&](ChildDialog &dialog) {
+        said.clear();
+        looksTaken.clear();
+        for (int k = 0; k < ChildPicture::Count; ++k) {
+            QAbstractButton *button = dialog.pictureButton(k);
+            said << button->accessibleDescription();
+            QVERIFY(button->isEnabled());
+            const QImage shown = button->icon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage plain = ChildPicture::pixmap(k, 48).toImage().convertToFormat(QImage::Format_ARGB32);
+            looksTaken << (shown != plain);
+            if (!said.last().isEmpty())
+                QVERIFY2(button->toolTip().contains(said.last()), qPrintable(button->toolTip()));
+        }
+    };
+    const auto expected = [](const QMap<int, QString> &taken) {
+        QStringList texts;
+        for (int k = 0; k < ChildPicture::Count; ++k)
+            texts << (taken.contains(k) ? QStringLiteral("Ten obrazek ma już: ") + taken.value(k) : QString());
+        return texts;
+    };
+    const auto marked = [&] {
+        QList<bool> marks;
+        for (const QString &text : std::as_const(said))
+            marks << !text.isEmpty();
+        return marks;
+    };
+
+    // Ola's own picture is not marked; Ula's and Ela's, and Ada's, are.
+    f.window().showChild(ola);
+    f.typedName = QStringLiteral("Ola");
+    f.picture = 2;
+    f.window().ui().editChild->click();
+    QCOMPARE(said, expected({ { 2, QStringLiteral("Ula, Ela") }, { 5, QStringLiteral("Ada") } }));
+    QCOMPARE(looksTaken, marked());
+    // A taken picture can still be chosen.
+    QCOMPARE(f.journal.children().at(0), (Journal::Child { ola, QStringLiteral("Ola"), 2 }));
+
+    // A new child sees every child's picture marked.
+    f.typedName.clear();
+    f.window().ui().addChild->click();
+    QCOMPARE(said, expected({ { 2, QStringLiteral("Ola, Ula, Ela") }, { 5, QStringLiteral("Ada") } }));
+    QCOMPARE(looksTaken, marked());
 }
 
 void TestResultsWindow::aParentChoosesTheProgramsLanguage_data()

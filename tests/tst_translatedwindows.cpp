@@ -12,6 +12,7 @@
 #include "results/childdialog.h"
 #include "results/childpicker.h"
 #include "results/resultswindow.h"
+#include "results/wordgate.h"
 #include "storage/journal.h"
 #include "ui_u_oprogramie.h"
 #include "ui_u_parametry.h"
@@ -196,10 +197,17 @@ void TestTranslatedWindows::everyTextFitsItsControl()
     picker.show();
     ChildDialog childDialog;
     childDialog.show();
+    // The question before a child is removed, with the word to type.
+    WordGate gate(QCoreApplication::translate("ResultsWindow",
+                                              "Usunąć dziecko „%1” razem z jego wynikami? Tego nie można cofnąć.")
+                      .arg(QStringLiteral("Staś")),
+                  QCoreApplication::translate("ResultsWindow", "Usuń dziecko"),
+                  QCoreApplication::translate("ResultsWindow", "USUŃ"));
+    gate.show();
 
     QStringList faults;
     for (QWidget *window : std::initializer_list<QWidget *> { &p.operacje, &p.parametry, &p.oprogramie, &results,
-                                                              &picker, &childDialog })
+                                                              &picker, &childDialog, &gate })
         faults << clipped(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

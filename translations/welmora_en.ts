@@ -25,6 +25,11 @@
         <source>Obrazek pomaga dziecku, które jeszcze nie czyta, znaleźć siebie.</source>
         <translation>A picture helps a child who cannot read yet to find their own button.</translation>
     </message>
+    <message>
+        <source>Ten obrazek ma już: %1</source>
+        <extracomment>Of a picture another child has; %1: the child&apos;s name, or several joined by commas.</extracomment>
+        <translation>This picture is already taken by: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChildPicker</name>
@@ -126,6 +131,130 @@
         <source>Nie udało się odczytać dziennika ćwiczeń (%1).</source>
         <extracomment>%1: the database&apos;s own words about what went wrong.</extracomment>
         <translation>The exercise log could not be read (%1).</translation>
+    </message>
+    <message>
+        <source>folder „%1” nie istnieje</source>
+        <extracomment>Why the export failed; %1: the folder.</extracomment>
+        <translation>the folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest folderem</source>
+        <extracomment>Why the export failed; %1: a file that stands where a folder should.</extracomment>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>pod tą nazwą jest już folder</source>
+        <extracomment>Why the export failed: the chosen name is a folder&apos;s.</extracomment>
+        <translation>there is already a folder with that name</translation>
+    </message>
+    <message>
+        <source>zabrakło miejsca na dysku</source>
+        <extracomment>Why the export failed.</extracomment>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>Dziecko</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Data i godzina</source>
+        <extracomment>A column: when the exercise started.</extracomment>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Pierwszy składnik</source>
+        <translation>First number</translation>
+    </message>
+    <message>
+        <source>Drugi składnik</source>
+        <translation>Second number</translation>
+    </message>
+    <message>
+        <source>Wynik</source>
+        <extracomment>A column: the sum of the two numbers.</extracomment>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Wpisywanie wyniku</source>
+        <extracomment>A column: whether the child had to type the sum in (yes or no).</extracomment>
+        <translation>Answer typed in</translation>
+    </message>
+    <message>
+        <source>Sekundy do pierwszego klocka</source>
+        <translation>Seconds to the first block</translation>
+    </message>
+    <message>
+        <source>Sekundy do połączenia</source>
+        <extracomment>A column: seconds until the child joined the two blocks.</extracomment>
+        <translation>Seconds to joining</translation>
+    </message>
+    <message>
+        <source>Sekundy do dobrego wyniku</source>
+        <translation>Seconds to the right answer</translation>
+    </message>
+    <message>
+        <source>Złe wyniki (ile)</source>
+        <extracomment>A column: how many wrong sums the child typed.</extracomment>
+        <translation>Wrong answers (how many)</translation>
+    </message>
+    <message>
+        <source>Złe wyniki (jakie)</source>
+        <extracomment>A column: the wrong sums the child typed, e.g. &quot;6 5&quot;.</extracomment>
+        <translation>Wrong answers (which)</translation>
+    </message>
+    <message>
+        <source>Podpowiedź</source>
+        <extracomment>A column: whether the child asked for a hint (yes or no).</extracomment>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Ukończone</source>
+        <extracomment>A column: whether the exercise was done to the end (yes or no).</extracomment>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Zakończone</source>
+        <extracomment>A column: how the exercise was ended, e.g. &quot;strzałką&quot;.</extracomment>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <extracomment>A cell of the spreadsheet.</extracomment>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <extracomment>A cell of the spreadsheet.</extracomment>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>strzałką</source>
+        <extracomment>How an exercise was ended: with the arrow to the next one.</extracomment>
+        <translation>by the arrow</translation>
+    </message>
+    <message>
+        <source>w ustawieniach</source>
+        <extracomment>How an exercise was ended: the settings were changed.</extracomment>
+        <translation>in the settings</translation>
+    </message>
+    <message>
+        <source>zamknięciem programu</source>
+        <extracomment>How an exercise was ended: the program was closed.</extracomment>
+        <translation>by closing the program</translation>
+    </message>
+    <message>
+        <source>bez imienia</source>
+        <extracomment>The child of exercises played before any child was named.</extracomment>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>wyniki</source>
+        <extracomment>The first word of the offered file name, &quot;wyniki-Ola-2026-12-18.csv&quot;: no slashes or colons.</extracomment>
+        <translation>results</translation>
+    </message>
+    <message>
+        <source>Nie udało się odczytać dziennika ćwiczeń: nie jest otwarty.</source>
+        <translation>The exercise log could not be read: it is not open.</translation>
     </message>
 </context>
 <context>
@@ -490,6 +619,11 @@
     <message>
         <source>W tym pliku są zapisane ustawienia programu; wyniki trzeba zapisać do innego pliku.</source>
         <translation>This is the file the program keeps its settings in; please save the results to a different file.</translation>
+    </message>
+    <message>
+        <source>USUŃ</source>
+        <extracomment>The word an adult types, in capitals, before a child or results are removed for good; one word a child who cannot read yet cannot type, e.g. &quot;DELETE&quot;.</extracomment>
+        <translation>DELETE</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1141,19 @@ The author&apos;s website: %1</translation>
         <source>Kropka</source>
         <extracomment>A screen reader&apos;s name of a dot of a block.</extracomment>
         <translation>Dot</translation>
+    </message>
+</context>
+<context>
+    <name>WordGate</name>
+    <message>
+        <source>&amp;Wpisz to słowo, aby potwierdzić:</source>
+        <extracomment>Above the word an adult types to remove a child or results for good.</extracomment>
+        <translation>&amp;Type this word to confirm:</translation>
+    </message>
+    <message>
+        <source>Słowo do wpisania: %1</source>
+        <extracomment>Said by screen readers for the field where the word is typed; %1: the word, e.g. &quot;USUŃ&quot;.</extracomment>
+        <translation>Word to type: %1</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,11 @@
         <source>Obrazek pomaga dziecku, które jeszcze nie czyta, znaleźć siebie.</source>
         <translation>Картинка допомагає дитині, яка ще не читає, знайти себе.</translation>
     </message>
+    <message>
+        <source>Ten obrazek ma już: %1</source>
+        <extracomment>Of a picture another child has; %1: the child&apos;s name, or several joined by commas.</extracomment>
+        <translation>Цю картинку вже має: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChildPicker</name>
@@ -126,6 +131,130 @@
         <source>Nie udało się odczytać dziennika ćwiczeń (%1).</source>
         <extracomment>%1: the database&apos;s own words about what went wrong.</extracomment>
         <translation>Не вдалося прочитати журнал вправ (%1).</translation>
+    </message>
+    <message>
+        <source>folder „%1” nie istnieje</source>
+        <extracomment>Why the export failed; %1: the folder.</extracomment>
+        <translation>папка «%1» не існує</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest folderem</source>
+        <extracomment>Why the export failed; %1: a file that stands where a folder should.</extracomment>
+        <translation>«%1» не є папкою</translation>
+    </message>
+    <message>
+        <source>pod tą nazwą jest już folder</source>
+        <extracomment>Why the export failed: the chosen name is a folder&apos;s.</extracomment>
+        <translation>під цією назвою вже є папка</translation>
+    </message>
+    <message>
+        <source>zabrakło miejsca na dysku</source>
+        <extracomment>Why the export failed.</extracomment>
+        <translation>на диску забракло місця</translation>
+    </message>
+    <message>
+        <source>Dziecko</source>
+        <translation>Дитина</translation>
+    </message>
+    <message>
+        <source>Data i godzina</source>
+        <extracomment>A column: when the exercise started.</extracomment>
+        <translation>Дата і час</translation>
+    </message>
+    <message>
+        <source>Pierwszy składnik</source>
+        <translation>Перший доданок</translation>
+    </message>
+    <message>
+        <source>Drugi składnik</source>
+        <translation>Другий доданок</translation>
+    </message>
+    <message>
+        <source>Wynik</source>
+        <extracomment>A column: the sum of the two numbers.</extracomment>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Wpisywanie wyniku</source>
+        <extracomment>A column: whether the child had to type the sum in (yes or no).</extracomment>
+        <translation>Введення відповіді</translation>
+    </message>
+    <message>
+        <source>Sekundy do pierwszego klocka</source>
+        <translation>Секунди до першого кубика</translation>
+    </message>
+    <message>
+        <source>Sekundy do połączenia</source>
+        <extracomment>A column: seconds until the child joined the two blocks.</extracomment>
+        <translation>Секунди до зʼєднання</translation>
+    </message>
+    <message>
+        <source>Sekundy do dobrego wyniku</source>
+        <translation>Секунди до правильної відповіді</translation>
+    </message>
+    <message>
+        <source>Złe wyniki (ile)</source>
+        <extracomment>A column: how many wrong sums the child typed.</extracomment>
+        <translation>Неправильні відповіді (скільки)</translation>
+    </message>
+    <message>
+        <source>Złe wyniki (jakie)</source>
+        <extracomment>A column: the wrong sums the child typed, e.g. &quot;6 5&quot;.</extracomment>
+        <translation>Неправильні відповіді (які)</translation>
+    </message>
+    <message>
+        <source>Podpowiedź</source>
+        <extracomment>A column: whether the child asked for a hint (yes or no).</extracomment>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Ukończone</source>
+        <extracomment>A column: whether the exercise was done to the end (yes or no).</extracomment>
+        <translation>Виконано</translation>
+    </message>
+    <message>
+        <source>Zakończone</source>
+        <extracomment>A column: how the exercise was ended, e.g. &quot;strzałką&quot;.</extracomment>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <extracomment>A cell of the spreadsheet.</extracomment>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <extracomment>A cell of the spreadsheet.</extracomment>
+        <translation>ні</translation>
+    </message>
+    <message>
+        <source>strzałką</source>
+        <extracomment>How an exercise was ended: with the arrow to the next one.</extracomment>
+        <translation>стрілкою</translation>
+    </message>
+    <message>
+        <source>w ustawieniach</source>
+        <extracomment>How an exercise was ended: the settings were changed.</extracomment>
+        <translation>у налаштуваннях</translation>
+    </message>
+    <message>
+        <source>zamknięciem programu</source>
+        <extracomment>How an exercise was ended: the program was closed.</extracomment>
+        <translation>закриттям програми</translation>
+    </message>
+    <message>
+        <source>bez imienia</source>
+        <extracomment>The child of exercises played before any child was named.</extracomment>
+        <translation>без імені</translation>
+    </message>
+    <message>
+        <source>wyniki</source>
+        <extracomment>The first word of the offered file name, &quot;wyniki-Ola-2026-12-18.csv&quot;: no slashes or colons.</extracomment>
+        <translation>результати</translation>
+    </message>
+    <message>
+        <source>Nie udało się odczytać dziennika ćwiczeń: nie jest otwarty.</source>
+        <translation>Не вдалося прочитати журнал вправ: його не відкрито.</translation>
     </message>
 </context>
 <context>
@@ -490,6 +619,11 @@
     <message>
         <source>W tym pliku są zapisane ustawienia programu; wyniki trzeba zapisać do innego pliku.</source>
         <translation>У цьому файлі програма зберігає свої налаштування; експортуйте результати в інший файл.</translation>
+    </message>
+    <message>
+        <source>USUŃ</source>
+        <extracomment>The word an adult types, in capitals, before a child or results are removed for good; one word a child who cannot read yet cannot type, e.g. &quot;DELETE&quot;.</extracomment>
+        <translation>ВИДАЛИТИ</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1141,19 @@ Strona autora: %1</source>
         <source>Kropka</source>
         <extracomment>A screen reader&apos;s name of a dot of a block.</extracomment>
         <translation>Крапка</translation>
+    </message>
+</context>
+<context>
+    <name>WordGate</name>
+    <message>
+        <source>&amp;Wpisz to słowo, aby potwierdzić:</source>
+        <extracomment>Above the word an adult types to remove a child or results for good.</extracomment>
+        <translation>&amp;Введіть це слово, щоб підтвердити:</translation>
+    </message>
+    <message>
+        <source>Słowo do wpisania: %1</source>
+        <extracomment>Said by screen readers for the field where the word is typed; %1: the word, e.g. &quot;USUŃ&quot;.</extracomment>
+        <translation>Слово, яке треба ввести: %1</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "ui_childdialog.h"
 
 #include <QButtonGroup>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -16,6 +17,31 @@ namespace {
 
 constexpr int PicturesPerRow = 6;
 constexpr int PictureSize = 48;
+
+// A picture another child has: paler, with a small figure of a child in
+// the corner, so that it shows as taken without a word, also to a parent
+// who does not see colours well.
+QPixmap takenPicture(int picture, qreal devicePixelRatio)
+{
+    QPixmap marked(QSize(PictureSize, PictureSize) * devicePixelRatio);
+    marked.setDevicePixelRatio(devicePixelRatio);
+    marked.fill(Qt::transparent);
+    QPainter painter(&marked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(0.4);
+    ChildPicture::paint(painter, QRectF(0, 0, PictureSize, PictureSize), picture);
+    painter.setOpacity(1.0);
+    const QRectF badge(PictureSize - 20, PictureSize - 20, 19, 19);
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    painter.drawEllipse(badge);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const QPointF centre = badge.center();
+    painter.drawEllipse(QRectF(centre.x() - 2.5, badge.top() + 3.5, 5, 5));
+    painter.drawChord(QRectF(centre.x() - 5.5, centre.y() + 1, 11, 10), 0, 180 * 16);
+    return marked;
+}
 
 } // namespace
 
@@ -52,6 +78,25 @@ void ChildDialog::setChild(const QString &name, int picture)
     m_ui->name->setText(name);
     if (QAbstractButton *button = m_pictures->button(picture))
         button->setChecked(true);
+}
+
+void ChildDialog::setTaken(const QMap<int, QStringList> &takenBy)
+{
+    for (int k = 0; k < ChildPicture::Count; ++k) {
+        QAbstractButton *button = m_pictures->button(k);
+        const QStringList names = takenBy.value(k);
+        if (names.isEmpty()) {
+            button->setIcon(QIcon(ChildPicture::pixmap(k, PictureSize, devicePixelRatioF())));
+            button->setToolTip(ChildPicture::name(k));
+            button->setAccessibleDescription(QString());
+            continue;
+        }
+        //: Of a picture another child has; %1: the child's name, or several joined by commas.
+        const QString taken = tr("Ten obrazek ma już: %1").arg(names.join(QStringLiteral(", ")));
+        button->setIcon(QIcon(takenPicture(k, devicePixelRatioF())));
+        button->setToolTip(ChildPicture::name(k) + QLatin1Char('\n') + taken);
+        button->setAccessibleDescription(taken);
+    }
 }
 
 QString ChildDialog::name() const

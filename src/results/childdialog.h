@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QMap>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,6 +27,10 @@ public:
     ~ChildDialog() override;
 
     void setChild(const QString &name, int picture);
+    // The pictures other children have, with their names: each is marked,
+    // so that a parent sees two children would share one, and can still
+    // be chosen.
+    void setTaken(const QMap<int, QStringList> &takenBy);
     // The name as typed, without blanks around it.
     QString name() const;
     // The picture chosen; none yet: -1.

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QLabel;
 
 namespace Ui {
 class ChildPicker;
@@ -23,12 +24,17 @@ class ChildPicker : public QDialog
     Q_OBJECT
 
 public:
+    // Fits the screen's available area.
     explicit ChildPicker(const QList<Journal::Child> &children, QWidget *parent = nullptr);
+    // Fits `room`, the available area of a screen.
+    ChildPicker(const QList<Journal::Child> &children, const QSize &room, QWidget *parent = nullptr);
     ~ChildPicker() override;
 
     // The child chosen; 0 while none is.
     int chosen() const { return m_chosen; }
     QAbstractButton *button(int k) const;
+    // The label of the k-th child's name, inside its button.
+    QLabel *nameLabel(int k) const;
     int pictureSize() const { return m_pictureSize; }
 
     // What a child is called where no name was given.
@@ -39,8 +45,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static QSize screenRoom(const QWidget *parent);
+
     std::unique_ptr<Ui::ChildPicker> m_ui;
     QList<QAbstractButton *> m_buttons;
+    QList<QLabel *> m_names;
     int m_chosen = 0;
     int m_pictureSize = 0;
 };

@@ -9,6 +9,7 @@
 #include "results/childpicker.h"
 #include "results/dayschart.h"
 #include "results/factgrid.h"
+#include "results/wordgate.h"
 #include "storage/csvexport.h"
 #include "storage/fileplace.h"
 #include "storage/journalwriter.h"
@@ -71,13 +72,10 @@ QStringList journalFiles(const QString &journal)
 ResultsWindow::Asking dialogs()
 {
     ResultsWindow::Asking asking;
-    asking.confirm = [](QWidget *parent, const QString &text, const QString &yes) {
-        QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::NoButton, parent);
-        QPushButton *doIt = box.addButton(yes, QMessageBox::DestructiveRole);
-        QPushButton *keep = box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(keep);
-        box.exec();
-        return box.clickedButton() == doIt;
+    asking.typeWord = [](QWidget *parent, const QString &text, const QString &yes, const QString &word) {
+        WordGate gate(text, yes, word, parent);
+        gate.setWindowTitle(title());
+        return gate.exec() == QDialog::Accepted ? gate.typed() : QString();
     };
     asking.choose = [](QWidget *parent, const QString &text, const QStringList &choices) {
         QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent);
@@ -90,9 +88,11 @@ ResultsWindow::Asking dialogs()
         return static_cast<int>(buttons.indexOf(box.clickedButton()));
     };
     asking.saveFile = [](QWidget *parent, const QString &suggested) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // In the documents folder, which must be there: given a folder that
+        // is not, the dialog opens in the last one it showed, or in the
+        // working folder.
         QFileDialog dialog(parent, QCoreApplication::translate("ResultsWindow", "Eksportuj wyniki"),
-                           QDir(folder).filePath(suggested),
+                           CsvExport::savePath(suggested),
                            //: The kind of file the export writes, in the save dialog; keep "(*.csv)" as it is.
                            QCoreApplication::translate("ResultsWindow", "Arkusz CSV (*.csv)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -427,6 +427,16 @@ QString ResultsWindow::childName(int child) const
     return ChildPicker::shownName(this->child(child));
 }
 
+QMap<int, QStringList> ResultsWindow::picturesTaken(int except) const
+{
+    QMap<int, QStringList> taken;
+    for (const Journal::Child &other : m_children) {
+        if (other.id != except && other.picture >= 0)
+            taken[other.picture] << ChildPicker::shownName(other);
+    }
+    return taken;
+}
+
 void ResultsWindow::fillLegend()
 {
     using Results::Knowledge;
@@ -534,6 +544,8 @@ void ResultsWindow::addChild()
     ChildDialog dialog(this);
     //: The title of the dialog that adds a child.
     dialog.setWindowTitle(tr("Nowe dziecko"));
+    // Every child's pictures: the new child is none of them yet.
+    dialog.setTaken(picturesTaken(0));
     if (!m_asking.childDialog(dialog))
         return;
     const int added = m_journal.addChild(dialog.name(), dialog.picture());
@@ -556,6 +568,7 @@ void ResultsWindow::editChild()
     dialog.setWindowTitle(tr("Imię i obrazek"));
     const Journal::Child shown = this->child(child);
     dialog.setChild(shown.name, shown.picture);
+    dialog.setTaken(picturesTaken(child));
     if (!m_asking.childDialog(dialog))
         return;
     if (!m_journal.renameChild(child, dialog.name(), dialog.picture())) {
@@ -563,6 +576,15 @@ void ResultsWindow::editChild()
         m_asking.tell(this, tr("Nie udało się zmienić imienia: zapisanych wyników nie można zmienić."));
     }
     refresh();
+}
+
+bool ResultsWindow::adultConfirms(const QString &question, const QString &yes)
+{
+    //: The word an adult types, in capitals, before a child or results are removed for good; one
+    //: word a child who cannot read yet cannot type, e.g. "DELETE".
+    const QString word = tr("USUŃ");
+    // Checked here as well, whoever answered.
+    return WordGate::matches(m_asking.typeWord(this, question, yes, word), word);
 }
 
 void ResultsWindow::removeChild()
@@ -574,7 +596,7 @@ void ResultsWindow::removeChild()
     const QString question = tr("Usunąć dziecko „%1” razem z jego wynikami? Tego nie można cofnąć.")
                                  .arg(childName(child));
     //: The button that removes the child, beside Cancel.
-    if (!m_asking.confirm(this, question, tr("Usuń dziecko")))
+    if (!adultConfirms(question, tr("Usuń dziecko")))
         return;
     // What was played and not yet written goes too.
     if (m_writer)
@@ -597,7 +619,7 @@ void ResultsWindow::removeResults()
     const QString question = tr("Usunąć wszystkie wyniki dziecka „%1”? Tego nie można cofnąć.")
                                  .arg(childName(child));
     //: The button that removes the results, beside Cancel.
-    if (!m_asking.confirm(this, question, tr("Usuń wyniki")))
+    if (!adultConfirms(question, tr("Usuń wyniki")))
         return;
     if (m_writer)
         m_writer->flush();
@@ -625,7 +647,8 @@ void ResultsWindow::exportResults()
             child = 0;
     }
     const QString name = child > 0 ? this->child(child).name : QString();
-    const QString path = m_asking.saveFile(this, CsvExport::suggestedFileName(name, m_today()));
+    const QString path = m_asking.saveFile(
+        this, CsvExport::suggestedFileName(name, m_today(), CsvExport::Format::of(Language::current())));
     if (path.isEmpty())
         return;
     // The journal, or its log, written over by its own export would be
@@ -645,6 +668,6 @@ void ResultsWindow::exportResults()
     if (m_writer)
         m_writer->flush();
     QString error;
-    if (!CsvExport::write(m_journal.database(), child, path, &error))
+    if (!CsvExport::write(m_journal.database(), child, path, CsvExport::Format::of(Language::current()), &error))
         m_asking.tell(this, error);
 }

@@ -6,6 +6,7 @@
 #include "storage/journal.h"
 
 #include <QDate>
+#include <QMap>
 #include <QWidget>
 #include <QPointer>
 
@@ -49,8 +50,10 @@ public:
     // answer in their place.
     struct Asking
     {
-        // Yes (true) or no, `yes` naming the action.
-        std::function<bool(QWidget *, const QString &text, const QString &yes)> confirm;
+        // Before something is removed for good: the question, the action's
+        // name and the word an adult types to go on. The text typed when the
+        // action was chosen; empty: cancelled.
+        std::function<QString(QWidget *, const QString &text, const QString &yes, const QString &word)> typeWord;
         // The index of the choice made; -1: none.
         std::function<int(QWidget *, const QString &text, const QStringList &choices)> choose;
         // Where to save; empty: nowhere.
@@ -94,6 +97,8 @@ protected:
 
 private:
     bool ensureOpen();
+    // Asks `question` and whether the adult typed the word that removes.
+    bool adultConfirms(const QString &question, const QString &yes);
     // Reads the children again and shows the same child's results, or
     // where `playing` those of the child at the exercise.
     void reload(bool playing);
@@ -107,6 +112,8 @@ private:
     // The child of that id among those read; none: a child with no name.
     Journal::Child child(int id) const;
     QString childName(int child) const;
+    // The pictures the children have, with their names, but for `except`'s.
+    QMap<int, QStringList> picturesTaken(int except) const;
     void nameChildList();
     void chooseLanguage();
 

@@ -143,8 +143,12 @@ int main(int argc, char *argv[])
                     journal.setChild(picker.chosen());
             });
         });
-    } else if (journal.anyWaitingFromBefore()) {
-        runAfterFirstPaint(&operacje, 0, [&journal] { journal.open(); });
+    } else {
+        // Looked for once the exercise shows: two folders are listed.
+        runAfterFirstPaint(&operacje, 0, [&journal] {
+            if (journal.anyWaitingFromBefore())
+                journal.open();
+        });
     }
     return app.exec();
 }

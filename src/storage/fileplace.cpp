@@ -92,6 +92,18 @@ Kind kind(const QString &path)
 #endif
 }
 
+bool isOwnFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+bool mayBeMade(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && (!info.exists() || info.isFile());
+}
+
 bool sameFile(const QString &target, const QString &kept)
 {
     if (target.isEmpty() || kept.isEmpty())

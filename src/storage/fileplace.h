@@ -21,6 +21,13 @@ enum class Kind {
 };
 Kind kind(const QString &path);
 
+// A file this program may take for one it made: a regular file itself,
+// not a link to one.
+bool isOwnFile(const QString &path);
+// Whether a file of the program's own may be written at `path`: nothing is
+// there (not even a link leading nowhere), or a file of its own.
+bool mayBeMade(const QString &path);
+
 // Whether writing to `target` writes into `kept`: the same file under
 // another name, through a symbolic link or a linked folder, or a hard link
 // to it; also where neither is there yet, by the names the links lead to.

@@ -4,6 +4,7 @@
 #include "journal.h"
 
 #include "model/exercise.h"
+#include "storage/fileplace.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -177,19 +178,6 @@ bool hasShape(const Shape &file, const Shape &made)
     return true;
 }
 
-QString endingName(ExerciseEvent::Ending how)
-{
-    switch (how) {
-    case ExerciseEvent::ByArrow:
-        return QStringLiteral("arrow");
-    case ExerciseEvent::BySettings:
-        return QStringLiteral("settings");
-    case ExerciseEvent::ByClosing:
-        return QStringLiteral("closing");
-    }
-    return QString();
-}
-
 // The journals this program has open, found usable, and how many times. A
 // log beside one of them is then another connection's of this program (the
 // writer's, the results window's), not what a run that did not end left
@@ -220,6 +208,28 @@ QVariant optionalMs(const std::optional<int> &ms)
 }
 
 } // namespace
+
+QString Journal::endingName(ExerciseEvent::Ending how)
+{
+    switch (how) {
+    case ExerciseEvent::ByArrow:
+        return QStringLiteral("arrow");
+    case ExerciseEvent::BySettings:
+        return QStringLiteral("settings");
+    case ExerciseEvent::ByClosing:
+        return QStringLiteral("closing");
+    }
+    return QString();
+}
+
+ExerciseEvent::Ending Journal::endingOf(const QString &name)
+{
+    for (const auto how : { ExerciseEvent::BySettings, ExerciseEvent::ByClosing }) {
+        if (name == endingName(how))
+            return how;
+    }
+    return ExerciseEvent::ByArrow;
+}
 
 bool Journal::meansDamage(const QSqlError &error)
 {
@@ -725,11 +735,6 @@ QByteArray identity(const QFileInfo &journal)
         + QByteArray::number(journal.lastModified().toMSecsSinceEpoch());
 }
 
-// A mark of this program's: a plain file, no link, no pipe.
-bool isPlainFile(const QFileInfo &file)
-{
-    return file.isFile() && !file.isSymLink();
-}
 
 } // namespace
 
@@ -746,7 +751,7 @@ Journal::StartAsk Journal::whoPlaysAtStart(const QString &journalPath)
         return StartAsk::LookInto;
     const QFileInfo seen(seenMarkPath(journalPath));
     QFile mark(seen.filePath());
-    if (!isPlainFile(seen) || seen.size() > 64 || !mark.open(QIODevice::ReadOnly))
+    if (!FilePlace::isOwnFile(seen.filePath()) || seen.size() > 64 || !mark.open(QIODevice::ReadOnly))
         return StartAsk::LookInto;
     return mark.readAll().trimmed() == identity(journal) ? StartAsk::No : StartAsk::LookInto;
 }
@@ -755,11 +760,11 @@ void Journal::noteClosed(const QString &journalPath)
 {
     // Never through a link, not even one that leads nowhere yet.
     const QFileInfo seen(seenMarkPath(journalPath));
-    if (seen.isSymLink() || (seen.exists() && !seen.isFile()))
+    if (!FilePlace::mayBeMade(seen.filePath()))
         return;
     const QFileInfo journal(journalPath);
     // Another connection still has it open: what it does next is not known.
-    if (!isPlainFile(journal) || QFileInfo::exists(journalPath + QStringLiteral("-wal"))) {
+    if (!FilePlace::isOwnFile(journalPath) || QFileInfo::exists(journalPath + QStringLiteral("-wal"))) {
         QFile::remove(seen.filePath());
         return;
     }

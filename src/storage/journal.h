@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "model/exercise.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QList>
@@ -12,8 +14,6 @@
 #include <QStringList>
 
 #include <functional>
-
-struct ExerciseRecord;
 
 // The journal of every exercise played: one SQLite file, one row per
 // exercise, the wrong sums of each in a table beside it. A journal that
@@ -72,6 +72,10 @@ public:
     // Whether the error of a query means the file is damaged (rather than
     // busy, full or read-only).
     static bool meansDamage(const QSqlError &error);
+    // How an exercise ended, as the journal (and a file of waiting
+    // exercises) writes it; an unknown name is the arrow's.
+    static QString endingName(ExerciseEvent::Ending how);
+    static ExerciseEvent::Ending endingOf(const QString &name);
 
     // Writes the exercises in one transaction: all of them or none. False,
     // with a problem, when they could not be written; a journal found

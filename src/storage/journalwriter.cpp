@@ -4,6 +4,7 @@
 #include "journalwriter.h"
 
 #include "model/exercise.h"
+#include "storage/fileplace.h"
 #include "storage/journal.h"
 
 #include <QDateTime>
@@ -37,19 +38,6 @@ std::optional<int> optionalMs(const QJsonValue &value)
     return value.isDouble() ? std::optional<int>(value.toInt()) : std::nullopt;
 }
 
-const char *endingName(ExerciseEvent::Ending how)
-{
-    switch (how) {
-    case ExerciseEvent::ByArrow:
-        return "arrow";
-    case ExerciseEvent::BySettings:
-        return "settings";
-    case ExerciseEvent::ByClosing:
-        return "closing";
-    }
-    return "arrow";
-}
-
 QJsonObject toJson(const ExerciseRecord &r, int child)
 {
     QJsonArray wrong;
@@ -71,7 +59,7 @@ QJsonObject toJson(const ExerciseRecord &r, int child)
         { QStringLiteral("wrongSums"), wrong },
         { QStringLiteral("hint"), r.hint },
         { QStringLiteral("finished"), r.finished },
-        { QStringLiteral("ending"), QString::fromLatin1(endingName(r.ending)) },
+        { QStringLiteral("ending"), Journal::endingName(r.ending) },
     };
 }
 
@@ -102,18 +90,10 @@ std::optional<std::pair<ExerciseRecord, int>> fromJson(const QJsonValue &value)
         r.wrongSums << ExerciseRecord::WrongSum { w.toArray().at(0).toInt(), w.toArray().at(1).toInt() };
     r.hint = o.value(QStringLiteral("hint")).toBool();
     r.finished = o.value(QStringLiteral("finished")).toBool();
-    const QString ending = o.value(QStringLiteral("ending")).toString();
-    r.ending = ending == QLatin1String("settings") ? ExerciseEvent::BySettings
-        : ending == QLatin1String("closing")       ? ExerciseEvent::ByClosing
-                                                   : ExerciseEvent::ByArrow;
+    r.ending = Journal::endingOf(o.value(QStringLiteral("ending")).toString());
     return std::pair { r, o.value(QStringLiteral("child")).toInt() };
 }
 
-// A file of this program's own: plain, no link.
-bool isPlainFile(const QFileInfo &file)
-{
-    return file.isFile() && !file.isSymLink();
-}
 
 } // namespace
 
@@ -258,7 +238,7 @@ private:
         for (const QString &folder : std::as_const(m_places)) {
             for (const QString &path : JournalWriter::waitingFilesIn(folder)) {
                 QFile file(path);
-                if (!isPlainFile(QFileInfo(path)) || !file.open(QIODevice::ReadOnly))
+                if (!FilePlace::isOwnFile(path) || !file.open(QIODevice::ReadOnly))
                     continue;
                 const QJsonDocument document = QJsonDocument::fromJson(file.read(MaxFileBytes));
                 file.close();
@@ -309,10 +289,9 @@ private:
                     .toJson(QJsonDocument::Compact);
             for (const QString &folder : std::as_const(m_places)) {
                 const QString path = QDir(folder).filePath(m_ownFile);
-                const QFileInfo info(path);
                 // Never into or through what is not this program's own,
                 // not even a link that leads nowhere yet.
-                if (info.isSymLink() || (info.exists() && !info.isFile()))
+                if (!FilePlace::mayBeMade(path))
                     continue;
                 QSaveFile file(path);
                 if (QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
@@ -338,7 +317,7 @@ private:
         for (const QString &folder : std::as_const(m_places))
             gone << QDir(folder).filePath(m_ownFile);
         for (const QString &path : std::as_const(gone)) {
-            if (path != keptIn && isPlainFile(QFileInfo(path)))
+            if (path != keptIn && FilePlace::isOwnFile(path))
                 QFile::remove(path);
         }
         m_takenFiles.clear();

@@ -121,6 +121,7 @@ int main(int argc, char *argv[])
         } else if (children.isOpen()) {
             children.markWhetherToAsk();
         }
+        operacje.setChildren(all);
     }
 
     operacje.show();
@@ -135,13 +136,20 @@ int main(int argc, char *argv[])
     // earlier run are taken in as well.
     if (ask == Journal::StartAsk::LookInto) {
         runAfterFirstPaint(&operacje, 0, [&journal, &operacje] {
-            journal.readChildren([&journal, &operacje](const QList<Journal::Child> &all) {
+            journal.readChildren([&operacje](const QList<Journal::Child> &all) {
+                operacje.setChildren(all);
                 if (all.size() < 2)
                     return;
                 ChildPicker picker(all, &operacje);
                 if (picker.exec() == QDialog::Accepted)
-                    journal.setChild(picker.chosen());
+                    operacje.playChild(picker.chosen());
             });
+        });
+    } else if (ask == Journal::StartAsk::No && QFileInfo::exists(journalPath)) {
+        // One child: named, it is shown once the exercise is. Exercises
+        // that waited for the disk in an earlier run come in with it.
+        runAfterFirstPaint(&operacje, 0, [&journal, &operacje] {
+            journal.readChildren([&operacje](const QList<Journal::Child> &all) { operacje.setChildren(all); });
         });
     } else {
         // Looked for once the exercise shows: two folders are listed.

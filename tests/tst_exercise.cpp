@@ -8,6 +8,13 @@
 
 #include "blocks/keyboardmove.h"
 #include "model/exercise.h"
+#include "results/childbadge.h"
+#include "storage/journal.h"
+#include "storage/journalwriter.h"
+
+#include <QMenuBar>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <QTest>
 #include <QTimeZone>
@@ -83,6 +90,11 @@ private slots:
     void theSettingsWindowsOkAbandonsTheExercise();
     void closingRecordsOnlyAnExerciseBegun_data();
     void closingRecordsOnlyAnExerciseBegun();
+    void theChildWhoPlaysIsShownAtTheMenu_data();
+    void theChildWhoPlaysIsShownAtTheMenu();
+    void anotherChildPlaysFromANewExercise_data();
+    void anotherChildPlaysFromANewExercise();
+    void theJournalKeepsEachExerciseForItsChild();
 };
 
 void TestExercise::stepsInEventsAndRecordOut_data()
@@ -241,10 +253,22 @@ struct WindowLog : ExerciseRecorder
         });
         p.operacje.setRecorder(this);
     }
-    void record(const ExerciseRecord &exercise) override { records << exercise; }
+    void record(const ExerciseRecord &exercise) override
+    {
+        records << exercise;
+        childOf << playing;
+    }
+    void setChild(int child) override { playing = child; }
+    int child() const override { return playing; }
     QStringList lines;
     QList<ExerciseRecord> records;
+    // Whose each record is, as handed over.
+    QList<int> childOf;
+    int playing = FirstChild;
 };
+
+const Journal::Child Ola { 1, QStringLiteral("Ola"), 3 };
+const Journal::Child Stas { 2, QStringLiteral("Staś"), 6 };
 
 } // namespace
 
@@ -347,6 +371,171 @@ void TestExercise::closingRecordsOnlyAnExerciseBegun()
     p.operacje.close();
     QCOMPARE(log.records.size(), touched ? 1 : 0);
     QCOMPARE(log.lines.last(), QStringLiteral("abandoned-by-closing"));
+}
+
+void TestExercise::theChildWhoPlaysIsShownAtTheMenu_data()
+{
+    QTest::addColumn<QList<Journal::Child>>("children");
+    QTest::addColumn<int>("playing");
+    // Empty: nothing shown.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("picture");
+
+    QTest::newRow("no journal") << QList<Journal::Child>() << 0 << QString() << -1;
+    QTest::newRow("one child without a name") << QList<Journal::Child> { { 1, QString(), -1 } } << 0 << QString() << -1;
+    QTest::newRow("one named child") << QList<Journal::Child> { Ola } << 0 << "Ola" << 3;
+    QTest::newRow("the first, nobody chosen") << QList<Journal::Child> { Ola, Stas } << 0 << "Ola" << 3;
+    QTest::newRow("the second, chosen") << QList<Journal::Child> { Ola, Stas } << 2 << "Staś" << 6;
+    QTest::newRow("one removed meanwhile") << QList<Journal::Child> { Ola, Stas } << 9 << "Ola" << 3;
+    // The picker's way: an unnamed child among named ones has a name to
+    // show and a picture by its place.
+    QTest::newRow("the unnamed one among named")
+        << QList<Journal::Child> { { 1, QString(), -1 }, Stas } << 1 << "bez imienia" << 0;
+}
+
+void TestExercise::theChildWhoPlaysIsShownAtTheMenu()
+{
+    QFETCH(QList<Journal::Child>, children);
+    QFETCH(int, playing);
+    QFETCH(QString, shown);
+    QFETCH(int, picture);
+
+    Program p;
+    WindowLog log(p);
+    log.playing = playing;
+    QVERIFY(p.start());
+    QMenuBar *bar = p.ui().MainMenu1;
+    const QRect area = p.ui().centralwidget->geometry();
+    const int barHeight = bar->height();
+    const QRect about = bar->actionGeometry(p.ui().MenuItem3);
+
+    p.operacje.setChildren(children);
+    ChildBadge *badge = p.operacje.childBadge();
+    QCOMPARE(badge->isVisible(), !shown.isEmpty());
+    // Nothing of the exercise moves for it, nor anything of the menu.
+    QCOMPARE(p.ui().centralwidget->geometry(), area);
+    QCOMPARE(bar->height(), barHeight);
+    QCOMPARE(bar->actionGeometry(p.ui().MenuItem3), about);
+    if (shown.isEmpty())
+        return;
+    QCOMPARE(badge->childName(), shown);
+    QCOMPARE(badge->picture(), picture);
+    QCOMPARE(badge->text(), shown);
+    QCOMPARE(badge->accessibleName(), QStringLiteral("Zmień dziecko"));
+    QVERIFY(badge->accessibleDescription().contains(shown));
+    // At the right of the bar, all of it inside the window, beside "o programie".
+    const QRect at(badge->mapTo(&p.operacje, QPoint(0, 0)), badge->size());
+    QVERIFY2(p.operacje.rect().contains(at), qPrintable(QStringLiteral("badge at %1,%2 %3x%4")
+                                                             .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+    QVERIFY(at.left() > about.right());
+    QVERIFY(p.operacje.width() - at.right() < 16);
+}
+
+void TestExercise::anotherChildPlaysFromANewExercise_data()
+{
+    QTest::addColumn<bool>("touched");
+    // The child the picker gives: 0 when it was closed.
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("a touched exercise, Staś chosen") << true << 2 << true;
+    QTest::newRow("an untouched exercise, Staś chosen") << false << 2 << true;
+    QTest::newRow("the same child again") << true << 1 << false;
+    QTest::newRow("the picker closed") << true << 0 << false;
+}
+
+void TestExercise::anotherChildPlaysFromANewExercise()
+{
+    QFETCH(bool, touched);
+    QFETCH(int, chosen);
+    QFETCH(bool, changed);
+
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 5 }, 1, 2));
+    WindowLog log(p);
+    p.operacje.setChildren({ Ola, Stas });
+    int asked = 0;
+    p.operacje.setChildPicking([&](QWidget *parent, const QList<Journal::Child> &children, int current) {
+        ++asked;
+        // Over the exercise, with the playing child ready to keep.
+        [&] {
+            QCOMPARE(parent, &p.operacje);
+            QCOMPARE(children, (QList<Journal::Child> { Ola, Stas }));
+            QCOMPARE(current, Ola.id);
+        }();
+        return chosen;
+    });
+    if (touched)
+        p.dragTo(p.block(1), QPoint(100, p.lineTop() + 60));
+    const QPointer<TMojPanel> first = p.block(1);
+
+    // A press on the child's picture asks who plays.
+    QTest::mouseClick(p.operacje.childBadge(), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    if (!changed) {
+        // The same exercise goes on, nothing ended.
+        QVERIFY(first);
+        QVERIFY(!p.model().ended());
+        QVERIFY(log.records.isEmpty());
+        QCOMPARE(p.operacje.childBadge()->childName(), QStringLiteral("Ola"));
+        return;
+    }
+    // A new exercise, the new child's; the last one kept as Ola's, ended
+    // by the change, where she had touched it.
+    QVERIFY(!first);
+    QCOMPARE(log.lines.mid(log.lines.size() - 2),
+             (QStringList { QStringLiteral("abandoned-by-child-change"), QStringLiteral("shown") }));
+    QCOMPARE(log.records.size(), touched ? 1 : 0);
+    if (touched) {
+        QCOMPARE(log.records.first().ending, ExerciseEvent::ByChildChange);
+        QVERIFY(!log.records.first().finished);
+        QCOMPARE(log.childOf.first(), ExerciseRecorder::FirstChild);
+    }
+    QCOMPARE(log.playing, Stas.id);
+    QCOMPARE(p.operacje.childBadge()->childName(), QStringLiteral("Staś"));
+    QVERIFY(!p.ui().PDalej->isEnabled());
+    p.inside.PDalejClick();
+    QCOMPARE(log.childOf.last(), Stas.id);
+}
+
+void TestExercise::theJournalKeepsEachExerciseForItsChild()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("journal.sqlite"));
+    int ola = 0;
+    int stas = 0;
+    {
+        Journal journal(path);
+        QVERIFY(journal.open());
+        QVERIFY(journal.renameChild(Journal::UnnamedChild, QStringLiteral("Ola"), 3));
+        ola = Journal::UnnamedChild;
+        stas = journal.addChild(QStringLiteral("Staś"), 6);
+        QVERIFY(stas > 0);
+        journal.close();
+    }
+
+    Program p;
+    QVERIFY(p.startWith({ 3, 4, 5 }, 1, 2));
+    JournalWriter writer(path);
+    p.operacje.setRecorder(&writer);
+    Journal reader(path);
+    QVERIFY(reader.open());
+    p.operacje.setChildren(reader.children());
+    p.operacje.setChildPicking([stas](QWidget *, const QList<Journal::Child> &, int) { return stas; });
+
+    p.dragTo(p.block(1), QPoint(100, p.lineTop() + 60));
+    p.operacje.changeChild();
+    p.inside.PDalejClick();
+    writer.flush();
+
+    QSqlQuery rows(reader.database());
+    QVERIFY(rows.exec(QStringLiteral("SELECT child_id, ended_by, finished FROM exercises ORDER BY id")));
+    QList<QStringList> kept;
+    while (rows.next())
+        kept << QStringList { rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString() };
+    QCOMPARE(kept, (QList<QStringList> { { QString::number(ola), QStringLiteral("child-change"), QStringLiteral("0") },
+                                         { QString::number(stas), QStringLiteral("arrow"), QStringLiteral("0") } }));
 }
 
 QTEST_MAIN(TestExercise)

@@ -10,6 +10,7 @@
 
 #include "desktop/language.h"
 #include "results/childdialog.h"
+#include "results/childbadge.h"
 #include "results/childpicker.h"
 #include "results/dayschart.h"
 #include "results/factgrid.h"
@@ -188,6 +189,7 @@ private slots:
     void whatIsPlayedAppearsWhileTheWindowIsOpen();
     void theMenuOpensItAndAboutKeepsItsPlace();
     void thePickerIsChosenByKeys();
+    void theExerciseShowsTheChildrenAsChangedHere();
     void thePickerShowsAWholeClassOnOneScreen_data();
     void thePickerShowsAWholeClassOnOneScreen();
     void theChildDialogWaitsForANameAndAPicture();
@@ -942,6 +944,52 @@ void TestResultsWindow::thePickerIsChosenByKeys()
     QTest::keyClick(picker.button(1), Qt::Key_Return);
     QTRY_COMPARE(picker.result(), int(QDialog::Accepted));
     QCOMPARE(picker.chosen(), 4);
+}
+
+void TestResultsWindow::theExerciseShowsTheChildrenAsChangedHere()
+{
+    Fixture f;
+    const auto [ola, ula] = f.olaAndUla();
+    QVERIFY(ola > 0);
+    JournalWriter writer(f.path);
+    writer.setChild(ula);
+    Program p;
+    p.operacje.setRecorder(&writer);
+    p.operacje.setResultsMaker([&f, &writer] {
+        f.window().setWriter(&writer);
+        return &f.window();
+    });
+    QVERIFY(p.start());
+    p.operacje.setChildren(f.journal.children());
+    const ChildBadge *badge = p.operacje.childBadge();
+    QCOMPARE(badge->childName(), QStringLiteral("Ula"));
+
+    // The results open on Ula, who plays; renamed there, with another
+    // picture, she is shown so at once.
+    p.operacje.showResults();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QCOMPARE(f.window().shownChild(), ula);
+    f.typedName = QStringLiteral("Urszula");
+    f.picture = 9;
+    f.window().ui().editChild->click();
+    QCOMPARE(badge->childName(), QStringLiteral("Urszula"));
+    QCOMPARE(badge->picture(), 9);
+
+    // Removed, her place goes to the first child kept.
+    f.window().ui().removeChild->click();
+    QCOMPARE(writer.child(), JournalWriter::FirstChild);
+    QVERIFY(badge->isVisible());
+    QCOMPARE(badge->childName(), QStringLiteral("Ola"));
+
+    // The picker stands on the child who plays, not on the first.
+    const int stas = f.journal.addChild(QStringLiteral("Staś"), 6);
+    ChildPicker picker(f.journal.children());
+    picker.setCurrent(stas);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QTRY_VERIFY(picker.button(1)->hasFocus());
+    QTest::keyClick(picker.button(1), Qt::Key_Return);
+    QTRY_COMPARE(picker.chosen(), stas);
 }
 
 void TestResultsWindow::thePickerShowsAWholeClassOnOneScreen_data()

@@ -23,6 +23,8 @@
 #include "platform/systemservices.h"
 #include "platform/windowtimer.h"
 #include "model/optionset.h"
+#include "results/childbadge.h"
+#include "results/childpicker.h"
 #include "results/resultswindow.h"
 #include "settings/u_parametry.h"
 
@@ -66,6 +68,14 @@ bool askBeforeLosing(QWidget *parent, int exercises)
     return box.clickedButton() == close;
 }
 
+// The program's own picker, over the exercise window.
+int pickChild(QWidget *parent, const QList<Journal::Child> &children, int current)
+{
+    ChildPicker picker(children, parent);
+    picker.setCurrent(current);
+    return picker.exec() == QDialog::Accepted ? picker.chosen() : 0;
+}
+
 } // namespace
 
 TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent)
@@ -107,6 +117,17 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     setUpAccessibility();
     FormCreate();
     keepAboutInItsPlace();
+
+    // Who plays, at the right of the menu bar: as tall as the bar's
+    // entries, so that nothing of the exercise moves when it shows.
+    QMenuBar *bar = m_ui->MainMenu1;
+    const int barHeight = bar->sizeHint().height();
+    m_childBadge = new ChildBadge(bar);
+    m_childBadge->setFont(bar->font());
+    m_childBadge->setFixedHeight(barHeight);
+    m_childBadge->hide();
+    bar->setCornerWidget(m_childBadge, Qt::TopRightCorner);
+    connect(m_childBadge, &ChildBadge::clicked, this, &TFOperacje::changeChild);
 }
 
 TFOperacje::~TFOperacje() = default;
@@ -390,8 +411,10 @@ void TFOperacje::exerciseEvent(const ExerciseEvent &event)
     case ExerciseEvent::Ended: {
         // An exercise left untouched as the program closes is no exercise.
         const ExerciseRecord &record = m_model->record();
+        // Nor is one that a child leaves untouched for another to play.
         const bool untouched = !record.msToFirstBlock && !record.finished;
-        if (m_recorder && !(event.how == ExerciseEvent::ByClosing && untouched))
+        const bool leftUnplayed = event.how == ExerciseEvent::ByClosing || event.how == ExerciseEvent::ByChildChange;
+        if (m_recorder && !(leftUnplayed && untouched))
             m_recorder->record(record);
         break;
     }
@@ -415,7 +438,7 @@ void TFOperacje::orderKeyboardFocus()
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
     order.append(QList<QWidget *>(blocks.cbegin(), blocks.cend()));
-    order << m_ui->EWynik << m_ui->BWynik << m_ui->BKropkuj << m_ui->PDalej;
+    order << m_ui->EWynik << m_ui->BWynik << m_ui->BKropkuj << m_ui->PDalej << m_childBadge;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 
@@ -498,8 +521,12 @@ void TFOperacje::setResultsMaker(std::function<ResultsWindow *()> maker)
 
 ResultsWindow *TFOperacje::resultsWindow()
 {
-    if (!m_results && m_makeResults)
+    if (!m_results && m_makeResults) {
         m_results = m_makeResults();
+        // Children added, renamed or removed there show here at once.
+        if (m_results)
+            connect(m_results, &ResultsWindow::childrenRead, this, &TFOperacje::setChildren);
+    }
     return m_results;
 }
 
@@ -768,6 +795,11 @@ void TFOperacje::PDalejClick()
 {
     m_model->end(ExerciseEvent::ByArrow);
     layOutNextExercise();
+    resetArrow();
+}
+
+void TFOperacje::resetArrow()
+{
     TimerPDalej->setEnabled(false);
     TimerPDalej->setInterval(static_cast<int>(SavedPDalejInterval));
     m_ui->PDalej->setColor(QColor());
@@ -892,6 +924,69 @@ void TFOperacje::TimerNagrodaTimer()
     TimerNagroda->setEnabled(false);
     TimerNagroda->setInterval(static_cast<int>(SavedNagrodaInterval));
     m_ui->PDalej->setKeysHeldBack(false);
+}
+
+// --- who plays ---------------------------------------------------------------
+
+void TFOperacje::setChildren(const QList<Journal::Child> &children)
+{
+    m_children = children;
+    showPlayingChild();
+}
+
+int TFOperacje::playingIndex() const
+{
+    // The recorder's child; the first one kept where it names none (or
+    // one removed meanwhile).
+    const int id = m_recorder ? m_recorder->child() : ExerciseRecorder::FirstChild;
+    const auto playing = std::find_if(m_children.cbegin(), m_children.cend(),
+                                      [id](const Journal::Child &child) { return child.id == id; });
+    return playing == m_children.cend() ? 0 : static_cast<int>(playing - m_children.cbegin());
+}
+
+void TFOperacje::showPlayingChild()
+{
+    const bool named = std::any_of(m_children.cbegin(), m_children.cend(),
+                                   [](const Journal::Child &child) { return !child.name.isEmpty(); });
+    if (!named || !m_recorder) {
+        m_childBadge->hide();
+        return;
+    }
+    const int index = playingIndex();
+    const Journal::Child &child = m_children.at(index);
+    const QString name = ChildPicker::shownName(child);
+    m_childBadge->setChild(name, ChildPicker::shownPicture(child, index));
+    m_childBadge->adjustSize();
+    m_childBadge->show();
+}
+
+void TFOperacje::changeChild()
+{
+    if (m_children.isEmpty() || !m_recorder)
+        return;
+    const int current = m_children.at(playingIndex()).id;
+    const int chosen = m_pickChild ? m_pickChild(this, m_children, current) : pickChild(this, m_children, current);
+    if (chosen != current && std::any_of(m_children.cbegin(), m_children.cend(), [chosen](const Journal::Child &c) {
+            return c.id == chosen;
+        }))
+        playChild(chosen);
+}
+
+void TFOperacje::playChild(int child)
+{
+    if (!m_recorder)
+        return;
+    const bool same = !m_children.isEmpty() && m_children.at(playingIndex()).id == child;
+    if (m_shown && !same) {
+        // Kept for the child who played it; the next one is the new child's.
+        m_model->end(ExerciseEvent::ByChildChange);
+        m_recorder->setChild(child);
+        layOutNextExercise();
+        resetArrow();
+    } else {
+        m_recorder->setChild(child);
+    }
+    showPlayingChild();
 }
 
 // --- assistive technology ---------------------------------------------------

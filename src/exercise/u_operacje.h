@@ -9,6 +9,7 @@
 #include "model/optionset.h"
 #include "model/screenscale.h"
 #include "platform/platform.h"
+#include "storage/journal.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+class ChildBadge;
 class Messenger;
 class QLabel;
 class TDzialanie;
@@ -79,6 +81,25 @@ public:
     // anywhere (a full disk): true closes all the same. The program's own
     // asks with a message box; tests answer in its place.
     void setLossQuestion(std::function<bool(QWidget *parent, int exercises)> ask) { m_askBeforeLosing = std::move(ask); }
+
+    // The children the journal keeps. Where any has a name, the one who
+    // plays (the recorder's child) is shown at the right of the menu bar;
+    // a press there brings the picker. One child without
+    // a name shows nothing.
+    void setChildren(const QList<Journal::Child> &children);
+    QList<Journal::Child> children() const { return m_children; }
+    // "Zmień dziecko": the picker over this window; the child chosen plays
+    // from a new exercise on.
+    void changeChild();
+    // `child` plays from now on. Once the window shows, the exercise on it
+    // ends for the child who played it (kept, unless it was not touched)
+    // and a new one is laid out.
+    void playChild(int child);
+    // How the picker asks: the child chosen, 0 for none. The program's own
+    // shows the picker; tests answer in its place.
+    using ChildPicking = std::function<int(QWidget *parent, const QList<Journal::Child> &children, int current)>;
+    void setChildPicking(ChildPicking pick) { m_pickChild = std::move(pick); }
+    ChildBadge *childBadge() const { return m_childBadge; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -185,6 +206,13 @@ private:
     void layOutNextExercise();
     // The keyboard's way through a new exercise, which starts on the problem.
     void orderKeyboardFocus();
+    // The playing child at the right of the menu bar.
+    void showPlayingChild();
+    // Where the playing child stands among the children (0 where none is
+    // known).
+    int playingIndex() const;
+    // The arrow as a new exercise finds it: dimmed, not blinking.
+    void resetArrow();
     // Keys the answer box takes: Backspace and the main keyboard's digits.
     bool EWynikKeyDown(const QKeyEvent &key) const;
 
@@ -216,5 +244,8 @@ private:
     std::unique_ptr<TSprawdzacz> m_sprawdzacz;
     std::unique_ptr<TDzialanie> m_dzialanie;
     std::unique_ptr<TMojShape> m_blinkPlaceholder;
+    QList<Journal::Child> m_children;
+    ChildBadge *m_childBadge = nullptr;
+    ChildPicking m_pickChild;
     bool m_shown = false;
 };

@@ -30,7 +30,7 @@ QString ExerciseEvent::describe() const
         what = QStringLiteral("%1%2").arg(right ? QStringLiteral("right") : QStringLiteral("wrong")).arg(typed);
         break;
     case Ended: {
-        static const char *const endings[] = { "arrow", "settings", "closing" };
+        static const char *const endings[] = { "arrow", "settings", "closing", "child-change" };
         what = QStringLiteral("%1-by-%2")
                    .arg(right ? QStringLiteral("finished") : QStringLiteral("abandoned"),
                         QLatin1String(endings[how]));

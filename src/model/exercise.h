@@ -27,7 +27,8 @@ struct ExerciseEvent
         Ended,          // the next exercise asked for (`how`), `right` when finished
     };
     // How an exercise ended.
-    enum Ending { ByArrow, BySettings, ByClosing };
+    // ByChildChange: another child sat down to play ("Zmień dziecko").
+    enum Ending { ByArrow, BySettings, ByClosing, ByChildChange };
 
     Kind kind = Shown;
     // Milliseconds of the exercise's clock.

@@ -15,4 +15,10 @@ public:
     // Exercises handed over that nothing holds yet, not even a file to
     // take them in from later: closing the program now would lose them.
     virtual int unkept() const { return 0; }
+    // Whose the exercises handed over from now on are: a child's id, or
+    // FirstChild for the first child kept. An exercise is the child's who
+    // played when it was handed over.
+    static constexpr int FirstChild = 0;
+    virtual void setChild(int child) = 0;
+    virtual int child() const = 0;
 };

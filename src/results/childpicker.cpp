@@ -226,7 +226,7 @@ ChildPicker::ChildPicker(const QList<Journal::Child> &children, const QSize &roo
         button->setText(shownName(child));
         button->setFixedSize(tiles.tile);
         button->setAccessibleName(shownName(child));
-        const int picture = child.picture >= 0 ? child.picture : k % ChildPicture::Count;
+        const int picture = shownPicture(child, k);
         //: Said by screen readers after the child's name: the child's picture, %1, e.g. "kot".
         button->setAccessibleDescription(tr("obrazek: %1").arg(ChildPicture::name(picture)));
         button->setFocusPolicy(Qt::StrongFocus);
@@ -252,6 +252,7 @@ ChildPicker::ChildPicker(const QList<Journal::Child> &children, const QSize &roo
 
         m_ui->childGrid->addWidget(button, k / tiles.columns, k % tiles.columns);
         keys->watch(button);
+        button->setProperty("child", child.id);
         connect(button, &QToolButton::clicked, this, [this, id = child.id] {
             m_chosen = id;
             accept();
@@ -273,10 +274,24 @@ QSize ChildPicker::screenRoom(const QWidget *parent)
     return screen ? screen->availableSize() : QSize(1024, 700);
 }
 
+void ChildPicker::setCurrent(int child)
+{
+    m_current = child;
+    for (QAbstractButton *button : std::as_const(m_buttons)) {
+        if (button->property("child").toInt() == child)
+            button->setFocus(Qt::TabFocusReason);
+    }
+}
+
 void ChildPicker::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_buttons.isEmpty())
+    const auto current = std::find_if(m_buttons.cbegin(), m_buttons.cend(), [this](const QAbstractButton *button) {
+        return button->property("child").toInt() == m_current;
+    });
+    if (current != m_buttons.cend())
+        (*current)->setFocus(Qt::TabFocusReason);
+    else if (!m_buttons.isEmpty())
         m_buttons.first()->setFocus(Qt::TabFocusReason);
 }
 
@@ -296,6 +311,11 @@ QString ChildPicker::shownName(const Journal::Child &child)
 {
     //: In place of the name of a child who was given none: "without a name", lower case.
     return child.name.isEmpty() ? tr("bez imienia") : child.name;
+}
+
+int ChildPicker::shownPicture(const Journal::Child &child, int index)
+{
+    return child.picture >= 0 ? child.picture : index % ChildPicture::Count;
 }
 
 void ChildPicker::keyPressEvent(QKeyEvent *event)

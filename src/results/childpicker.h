@@ -32,6 +32,9 @@ public:
 
     // The child chosen; 0 while none is.
     int chosen() const { return m_chosen; }
+    // The child whose tile has the keyboard's frame when the picker shows
+    // (the first child's unless this is given): Return keeps who plays.
+    void setCurrent(int child);
     QAbstractButton *button(int k) const;
     // The label of the k-th child's name, inside its button.
     QLabel *nameLabel(int k) const;
@@ -39,6 +42,9 @@ public:
 
     // What a child is called where no name was given.
     static QString shownName(const Journal::Child &child);
+    // The picture a child is shown with: its own, or for a child given none
+    // one by its place among the children (`index`, from 0).
+    static int shownPicture(const Journal::Child &child, int index);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -51,5 +57,6 @@ private:
     QList<QAbstractButton *> m_buttons;
     QList<QLabel *> m_names;
     int m_chosen = 0;
+    int m_current = 0;
     int m_pictureSize = 0;
 };

@@ -287,10 +287,8 @@ void ResultsWindow::refresh()
 void ResultsWindow::reload(bool playing)
 {
     int select = shownChild();
-    if (ensureOpen())
-        m_children = m_journal.children();
-    else
-        m_children.clear();
+    const bool read = ensureOpen();
+    m_children = read ? m_journal.children() : QList<Journal::Child>();
     if (playing && m_writer && !m_children.isEmpty()) {
         const int child = m_writer->child();
         if (child == JournalWriter::FirstChild)
@@ -301,6 +299,8 @@ void ResultsWindow::reload(bool playing)
     fillChildren(select);
     showResults();
     updateTrouble();
+    if (read)
+        emit childrenRead(m_children);
 }
 
 int ResultsWindow::shownChild() const
@@ -323,7 +323,7 @@ void ResultsWindow::fillChildren(int select)
     const qreal ratio = devicePixelRatioF();
     for (int k = 0; k < m_children.size(); ++k) {
         const Journal::Child &child = m_children.at(k);
-        const int picture = child.picture >= 0 ? child.picture : k % ChildPicture::Count;
+        const int picture = ChildPicker::shownPicture(child, k);
         box->addItem(QIcon(ChildPicture::pixmap(picture, ListPicture, ratio)), ChildPicker::shownName(child), child.id);
     }
     const int index = box->findData(select);

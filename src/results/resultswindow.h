@@ -91,6 +91,11 @@ public:
     void removeResults();
     void exportResults();
 
+signals:
+    // The children as just read from the journal: after any was added,
+    // renamed or removed, and whenever the window reads them again.
+    void childrenRead(const QList<Journal::Child> &children);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -101,6 +101,8 @@ const char *const ByArrow = QT_TRANSLATE_NOOP("CsvExport", "strzałką");
 const char *const InSettings = QT_TRANSLATE_NOOP("CsvExport", "w ustawieniach");
 //: How an exercise was ended: the program was closed.
 const char *const ByClosing = QT_TRANSLATE_NOOP("CsvExport", "zamknięciem programu");
+//: How an exercise was ended: another child sat down to play.
+const char *const ByChildChange = QT_TRANSLATE_NOOP("CsvExport", "zmianą dziecka");
 //: The child of exercises played before any child was named.
 const char *const NoName = QT_TRANSLATE_NOOP("CsvExport", "bez imienia");
 //: The first word of the offered file name, "wyniki-Ola-2026-12-18.csv": no slashes or colons.
@@ -152,6 +154,8 @@ QString endingCell(const QVariant &endedBy, const CsvExport::Format &format)
         return format.text(InSettings);
     if (how == QLatin1String("closing"))
         return format.text(ByClosing);
+    if (how == QLatin1String("child-change"))
+        return format.text(ByChildChange);
     return textCell(endedBy);
 }
 

@@ -218,13 +218,15 @@ QString Journal::endingName(ExerciseEvent::Ending how)
         return QStringLiteral("settings");
     case ExerciseEvent::ByClosing:
         return QStringLiteral("closing");
+    case ExerciseEvent::ByChildChange:
+        return QStringLiteral("child-change");
     }
     return QString();
 }
 
 ExerciseEvent::Ending Journal::endingOf(const QString &name)
 {
-    for (const auto how : { ExerciseEvent::BySettings, ExerciseEvent::ByClosing }) {
+    for (const auto how : { ExerciseEvent::BySettings, ExerciseEvent::ByClosing, ExerciseEvent::ByChildChange }) {
         if (name == endingName(how))
             return how;
     }

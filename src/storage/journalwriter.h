@@ -56,9 +56,8 @@ public:
     // Whose exercises the next ones are (a child of the journal's); a child
     // removed before they are written takes them along. Until a child is
     // chosen they are the first child's.
-    static constexpr int FirstChild = 0;
-    void setChild(int child);
-    int child() const;
+    void setChild(int child) override;
+    int child() const override;
 
     // Reads every page of the journal again (a reader met damage): a
     // damaged one is set aside.

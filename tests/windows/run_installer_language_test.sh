@@ -77,15 +77,20 @@ reg_value() {
         | awk -v name="$2" '{ line = $0; sub(/^ +/, "", line) } index(line, name " ") == 1 { print $NF }'
 }
 
-# The caption of the first Welmora window to show up within $1 ms, without
-# the blank NSIS puts after it; the X tools speak UTF-8 for it.
-caption_of_new_window() {
-    local deadline=$(( $(now_ms) + $1 )) id name
+# waits_for_caption MS EXPECTED: waits up to MS ms for a Welmora window
+# captioned EXPECTED (without the blank NSIS puts after it; the X tools speak
+# UTF-8 for it). A window may be named once before NSIS gives it its
+# language's caption, so every name seen is kept: on failure they are
+# printed, the last one first.
+waits_for_caption() {
+    local deadline=$(( $(now_ms) + $1 )) expected=$2 id name
+    seen=()
     while (( $(now_ms) < deadline )); do
         for id in $(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name Welmora 2>/dev/null || true); do
             name=$(LC_ALL=C.UTF-8 xdotool getwindowname "$id" 2>/dev/null) || continue
-            echo "${name% }"
-            return 0
+            name=${name% }
+            [[ $name == "$expected" ]] && return 0
+            [[ ${seen[0]:-} == "$name" ]] || seen=("$name" "${seen[@]}")
         done
         sleep 0.1
     done
@@ -96,17 +101,19 @@ caption_of_new_window() {
 # LOCALE, shows a window captioned CAPTION; the window is then done away
 # with, with Wine's whole session.
 shows_caption() {
-    local locale=$1 expected=$2 program=$3 caption
+    local locale=$1 expected=$2 program=$3 shown=0
     in_locale "$locales" "$locale" wine "$program" >/dev/null 2>&1 &
     local pid=$!
-    caption=$(caption_of_new_window "$WINDOW_WAIT_MS") \
-        || fail "$(basename "$program") showed no window to a user of $locale"
+    waits_for_caption "$WINDOW_WAIT_MS" "$expected" && shown=1
     import -window root "$PWD/e2e_windows_language_${locale%%.*}_$(basename "$program" .exe).png" 2>/dev/null || true
     wineserver -k 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [[ $caption == "$expected" ]] \
-        || fail "$(basename "$program") showed a user of $locale '$caption', expected '$expected'"
-    echo "$locale: $(basename "$program") shows '$caption'"
+    if (( ! shown )); then
+        (( ${#seen[@]} )) || fail "$(basename "$program") showed no window to a user of $locale"
+        fail "$(basename "$program") showed a user of $locale '${seen[0]}', expected '$expected'" \
+             "(every Welmora window seen, newest first: $(printf "'%s' " "${seen[@]}"))"
+    fi
+    echo "$locale: $(basename "$program") shows '$expected'"
 }
 
 # install_as CASE [OPTION...]: the installer's caption for the case's user,

@@ -74,6 +74,7 @@ int main(int argc, char *argv[])
         operacje.setKeptOptions(kept.values);
     if (kept.locked)
         operacje.lockSettings(&lockMessages);
+    operacje.setVisibleFeedback(kept.showFeedback);
 
     // Every exercise is kept in the journal, written on a thread of its own;
     // the journal opens as the first exercise ends. Exercises that cannot
@@ -94,6 +95,8 @@ int main(int argc, char *argv[])
         // is kept beside the options.
         results->setLanguageChoice(kept.language, kept.locked,
                                    [&store](const QString &code) { return store.keepLanguage(code); });
+        results->setFeedbackChoice(operacje.visibleFeedback(), kept.locked,
+                                   [&store](bool on) { return store.keepFeedback(on); });
         // Under the lock no child changes the children or their results;
         // an export never lands on the options' files.
         results->setLocked(kept.locked);

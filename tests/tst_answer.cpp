@@ -11,7 +11,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 
 using O = OptionSet;
 
@@ -65,6 +68,9 @@ private slots:
     void onlyBackspaceAndMainDigitsAreKeys();
     void pastedOrComposedTextMustBeDigits_data();
     void pastedOrComposedTextMustBeDigits();
+    void feedbackOnTheScreenShowsWhereChosen_data();
+    void feedbackOnTheScreenShowsWhereChosen();
+    void theHintButtonIsNamedWhereFeedbackIsShown();
 };
 
 void TestAnswer::boxIsSizedForTheSum_data()
@@ -457,6 +463,123 @@ void TestAnswer::pastedOrComposedTextMustBeDigits()
     QCOMPARE(a.box()->text(), after);
     // A pasted correct sum counts like a typed one.
     QCOMPARE(a.p.ui().PDalej->isEnabled(), after == QStringLiteral("7"));
+}
+
+namespace {
+
+// Whether two grabs of the window differ anywhere outside `except`.
+bool differOutside(QImage a, QImage b, const QRect &except)
+{
+    for (QImage *image : { &a, &b }) {
+        *image = image->convertToFormat(QImage::Format_RGB32);
+        QPainter(image).fillRect(except, Qt::black);
+    }
+    return a != b;
+}
+
+QString announced(QWidget &window)
+{
+    const auto *note = window.findChild<QWidget *>(QStringLiteral("welmoraAnnouncement"));
+    return note && note->isVisible() ? note->accessibleName() : QString();
+}
+
+} // namespace
+
+void TestAnswer::feedbackOnTheScreenShowsWhereChosen_data()
+{
+    QTest::addColumn<bool>("feedback");
+    QTest::addColumn<int>("sum");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("wrong");
+
+    QTest::newRow("off, 7: 3") << false << 7 << "3" << true;
+    QTest::newRow("off, 12: 13") << false << 12 << "13" << true;
+    QTest::newRow("on, 7: 3") << true << 7 << "3" << true;
+    QTest::newRow("on, 12: 1, not yet wrong") << true << 12 << "1" << false;
+    QTest::newRow("on, 12: 13") << true << 12 << "13" << true;
+}
+
+void TestAnswer::feedbackOnTheScreenShowsWhereChosen()
+{
+    QFETCH(bool, feedback);
+    QFETCH(int, sum);
+    QFETCH(QString, typed);
+    QFETCH(bool, wrong);
+
+    Answering a(sum);
+    QVERIFY(a.started);
+    a.p.operacje.setVisibleFeedback(feedback);
+    a.p.options.check(O::RBoklaski);
+    QWidget &window = a.p.operacje;
+    const QImage before = window.grab().toImage();
+    // The box itself changes with every key, and its caret blinks.
+    const QRect box = a.box()->geometry().translated(a.p.ui().centralwidget->pos()).adjusted(-4, -4, 4, 4);
+
+    a.type(typed);
+    QLabel *mark = a.p.ui().LJeszczeRaz;
+    const bool marked = feedback && wrong;
+    QCOMPARE(mark->isVisible(), marked);
+    // Off, a wrong sum changes nothing on the screen but the box.
+    QCOMPARE(differOutside(before, window.grab().toImage(), box), marked);
+    if (marked) {
+        QCOMPARE(mark->text(), QStringLiteral("Spróbuj jeszcze raz!"));
+        QCOMPARE(announced(window), QStringLiteral("Spróbuj jeszcze raz!"));
+        const QRect at = mark->geometry();
+        QVERIFY(a.p.ui().centralwidget->rect().contains(at));
+        QVERIFY(!at.intersects(a.box()->geometry()));
+    }
+
+    // The right sum takes the mark away; the praise comes with the sound.
+    while (!a.box()->text().isEmpty())
+        a.backspace();
+    a.type(QString::number(sum));
+    QVERIFY(!mark->isVisible());
+    const QImage beforePraise = window.grab().toImage();
+    QVERIFY(a.p.fire(a.w().TimerNagroda));
+    QCOMPARE(a.p.fakes.sound.calls.last(), QStringLiteral("clip:oklaski"));
+    QLabel *praise = a.p.ui().LBrawo;
+    QCOMPARE(praise->isVisible(), feedback);
+    QCOMPARE(differOutside(beforePraise, window.grab().toImage(), box), feedback);
+    if (feedback) {
+        QCOMPARE(praise->text(), QStringLiteral("Dobrze, brawo!"));
+        QCOMPARE(announced(window), QStringLiteral("Dobrze, brawo!"));
+        // Over the exercise, between its two lines, over every block.
+        const ExerciseArea *area = a.p.ui().centralwidget;
+        QVERIFY(praise->geometry().top() > area->upperLine().y());
+        QVERIFY(praise->geometry().bottom() < area->lowerLine().y());
+        const QList<QWidget *> stacked = praise->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(stacked.last(), praise);
+    }
+
+    // Gone with the arrow.
+    a.w().PDalejClick();
+    QVERIFY(!praise->isVisible());
+    QVERIFY(!mark->isVisible());
+}
+
+void TestAnswer::theHintButtonIsNamedWhereFeedbackIsShown()
+{
+    Answering a(7);
+    QVERIFY(a.started);
+    QPushButton *hint = a.p.ui().BKropkuj;
+    const QSize designed = hint->size();
+    QVERIFY(a.p.fire(a.w().TimerPokazScalone));
+    QVERIFY(a.p.fire(a.w().TimerPokazBKropkuj));
+    QVERIFY(hint->isVisible());
+    QVERIFY(hint->text().isEmpty());
+    QCOMPARE(hint->size(), designed);
+
+    a.p.operacje.setVisibleFeedback(true);
+    QCOMPARE(hint->text(), QStringLiteral("Podpowiedź"));
+    // The whole name on the button, all of it in the window.
+    QVERIFY(hint->width() >= hint->fontMetrics().horizontalAdvance(hint->text()));
+    QCOMPARE(hint->height(), designed.height());
+    QVERIFY(a.p.ui().centralwidget->rect().contains(hint->geometry()));
+
+    // Off again, it is the button it was.
+    a.p.operacje.setVisibleFeedback(false);
+    QVERIFY(hint->text().isEmpty());
+    QCOMPARE(hint->size(), designed);
 }
 
 QTEST_MAIN(TestAnswer)

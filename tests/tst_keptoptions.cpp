@@ -154,6 +154,8 @@ private slots:
     void theLanguageIsTheUsersOrTheAdministrators_data();
     void theLanguageIsTheUsersOrTheAdministrators();
     void theLanguageIsKeptBesideTheOptions();
+    void feedbackOnTheScreenIsTheUsersOrTheAdministrators_data();
+    void feedbackOnTheScreenIsTheUsersOrTheAdministrators();
 #ifdef Q_OS_WIN
     void theRegistryKeepsThemAndGivesTheAdministratorsDefaults();
 #endif
@@ -582,6 +584,60 @@ void TestKeptOptions::theLanguageIsKeptBesideTheOptions()
     QVERIFY(store.keepLanguage(QString()));
     QCOMPARE(store.load().language, QString());
     QVERIFY(!readFile(userFile()).contains("Language"));
+    QCOMPARE(store.load().values.counts[O::EPoziom], QString("3"));
+}
+
+void TestKeptOptions::feedbackOnTheScreenIsTheUsersOrTheAdministrators_data()
+{
+    QTest::addColumn<QByteArray>("admin");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("none: off") << QByteArray() << QByteArray("Blocks=5\n") << false << QString();
+    QTest::newRow("the user's") << QByteArray() << QByteArray("ShowFeedback=true\n") << true << QString();
+    QTest::newRow("the administrator's") << QByteArray("ShowFeedback=true\n") << QByteArray() << true << QString();
+    QTest::newRow("the user's over the administrator's")
+        << QByteArray("ShowFeedback=true\n") << QByteArray("ShowFeedback=false\n") << false << QString();
+    QTest::newRow("locked: the administrator's")
+        << QByteArray("Locked=true\nShowFeedback=true\n") << QByteArray("ShowFeedback=false\n") << true << QString();
+    QTest::newRow("a bad user's value leaves the administrator's")
+        << QByteArray("ShowFeedback=true\n") << QByteArray("ShowFeedback=maybe\n") << true
+        << "ShowFeedback: \"maybe\" is neither true nor false";
+}
+
+void TestKeptOptions::feedbackOnTheScreenIsTheUsersOrTheAdministrators()
+{
+    QFETCH(QByteArray, admin);
+    QFETCH(QByteArray, user);
+    QFETCH(bool, shown);
+    QFETCH(QString, problem);
+
+    if (!admin.isEmpty())
+        writeFile(adminFile(), admin);
+    if (!user.isEmpty())
+        writeFile(userFile(), user);
+    SettingsStore store(userFile(), adminFile());
+    const SettingsStore::Start start = store.load();
+    QCOMPARE(start.showFeedback, shown);
+    // No option of the exercises: alone it keeps the run as it would be.
+    if (!user.contains("Blocks"))
+        QVERIFY(!start.anythingKept);
+    if (problem.isEmpty()) {
+        QVERIFY2(start.problems.isEmpty(), qPrintable(start.problems.join('\n')));
+    } else {
+        QCOMPARE(start.problems.size(), 1);
+        QVERIFY2(start.problems.first().contains(problem), qPrintable(start.problems.first()));
+    }
+
+    // A parent's choice is kept beside the options, which stay.
+    if (start.locked)
+        return;
+    O::Values values = OptionSet().values();
+    values.counts[O::EPoziom] = "3";
+    QVERIFY(store.keep(values));
+    QVERIFY(store.keepFeedback(!shown));
+    QCOMPARE(store.load().showFeedback, !shown);
     QCOMPARE(store.load().values.counts[O::EPoziom], QString("3"));
 }
 

@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -190,6 +191,8 @@ private slots:
     void theMenuOpensItAndAboutKeepsItsPlace();
     void thePickerIsChosenByKeys();
     void theExerciseShowsTheChildrenAsChangedHere();
+    void aParentChoosesFeedbackOnTheScreen_data();
+    void aParentChoosesFeedbackOnTheScreen();
     void thePickerShowsAWholeClassOnOneScreen_data();
     void thePickerShowsAWholeClassOnOneScreen();
     void theChildDialogWaitsForANameAndAPicture();
@@ -990,6 +993,51 @@ void TestResultsWindow::theExerciseShowsTheChildrenAsChangedHere()
     QTRY_VERIFY(picker.button(1)->hasFocus());
     QTest::keyClick(picker.button(1), Qt::Key_Return);
     QTRY_COMPARE(picker.chosen(), stas);
+}
+
+void TestResultsWindow::aParentChoosesFeedbackOnTheScreen_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("keeps");
+
+    QTest::newRow("chosen and kept") << false << true;
+    QTest::newRow("not kept") << false << false;
+    QTest::newRow("under the lock") << true << true;
+}
+
+void TestResultsWindow::aParentChoosesFeedbackOnTheScreen()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, keeps);
+
+    Fixture f;
+    Program p;
+    QList<bool> kept;
+    p.operacje.setResultsMaker([&] {
+        f.window().setFeedbackChoice(false, locked, [&kept, keeps](bool on) {
+            kept << on;
+            return keeps;
+        });
+        return &f.window();
+    });
+    QVERIFY(p.start());
+    p.operacje.showResults();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QCheckBox *box = f.window().ui().feedbackBox;
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isChecked());
+    QCOMPARE(box->isEnabled(), !locked);
+    if (locked) {
+        QVERIFY(!box->toolTip().isEmpty());
+        return;
+    }
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QCOMPARE(kept, QList<bool> { true });
+    // What could not be kept is not shown as chosen, nor played so.
+    QCOMPARE(box->isChecked(), keeps);
+    QCOMPARE(p.operacje.visibleFeedback(), keeps);
+    QCOMPARE(f.told.size(), keeps ? 0 : 1);
 }
 
 void TestResultsWindow::thePickerShowsAWholeClassOnOneScreen_data()

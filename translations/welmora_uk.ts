@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="pl">
 <context>
+    <name>ChildBadge</name>
+    <message>
+        <source>Zmień dziecko</source>
+        <extracomment>Said by screen readers for the child&apos;s picture and name at the right of the menu; a press brings the list of children to choose who plays.</extracomment>
+        <translation>Змінити дитину</translation>
+    </message>
+    <message>
+        <source>Gra: %1. Kliknij, aby zmienić dziecko.</source>
+        <extracomment>The tooltip of the child&apos;s picture and name in the menu: %1 the name.</extracomment>
+        <translation>Грає: %1. Клацніть, щоб змінити дитину.</translation>
+    </message>
+    <message>
+        <source>Teraz gra: %1, obrazek: %2</source>
+        <extracomment>Said by screen readers after &quot;Zmień dziecko&quot;: who plays now, %1 the child&apos;s name, %2 the child&apos;s picture, e.g. &quot;kot&quot;.</extracomment>
+        <translation>Зараз грає: %1, малюнок: %2</translation>
+    </message>
+</context>
+<context>
     <name>ChildDialog</name>
     <message>
         <source>Dziecko</source>
@@ -255,6 +273,11 @@
     <message>
         <source>Nie udało się odczytać dziennika ćwiczeń: nie jest otwarty.</source>
         <translation>Не вдалося прочитати журнал вправ: його не відкрито.</translation>
+    </message>
+    <message>
+        <source>zmianą dziecka</source>
+        <extracomment>How an exercise was ended: another child sat down to play.</extracomment>
+        <translation>зміною дитини</translation>
     </message>
 </context>
 <context>
@@ -625,6 +648,20 @@
         <extracomment>The word an adult types, in capitals, before a child or results are removed for good; one word a child who cannot read yet cannot type, e.g. &quot;DELETE&quot;.</extracomment>
         <translation>ВИДАЛИТИ</translation>
     </message>
+    <message>
+        <source>&amp;Pokazuj nagrodę i błędy na ekranie</source>
+        <extracomment>A choice for the exercise window: a wrong sum is marked with words, the praise is shown, the hint button has its name; for a room without loudspeakers. The underlined letters of this window must all differ.</extracomment>
+        <translation>&amp;Показувати похвалу й помилки на екрані</translation>
+    </message>
+    <message>
+        <source>To ustawienie wybrał administrator.</source>
+        <extracomment>The tooltip of the choice of feedback on the screen under an administrator&apos;s lock.</extracomment>
+        <translation>Це налаштування вибрав адміністратор.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać tego ustawienia. Zostaje jak dotąd.</source>
+        <translation>Не вдалося зберегти це налаштування. Лишається як було.</translation>
+    </message>
 </context>
 <context>
     <name>TDoublePanel</name>
@@ -676,7 +713,9 @@
     </message>
     <message>
         <source>Podpowiedź</source>
-        <extracomment>A screen reader&apos;s name of the button under the merged block</extracomment>
+        <extracomment>A screen reader&apos;s name of the button under the merged block
+----------
+The text of the hint button under the merged block, where feedback on the screen is chosen (otherwise it has none). Short: the button is a small one.</extracomment>
         <translation>Підказка</translation>
     </message>
     <message>
@@ -733,6 +772,16 @@
         <source>Ustawienia zablokował administrator tego komputera.</source>
         <extracomment>A message box: the menu entry &quot;Ustawienia&quot; does not open the settings window.</extracomment>
         <translation>Налаштування заблокував адміністратор цього компʼютера.</translation>
+    </message>
+    <message>
+        <source>Spróbuj jeszcze raz!</source>
+        <extracomment>Shown beside the answer box after a wrong sum, where feedback on the screen is chosen: the words of the recorded request.</extracomment>
+        <translation>Спробуй ще раз!</translation>
+    </message>
+    <message>
+        <source>Dobrze, brawo!</source>
+        <extracomment>The praise shown over the exercise after a right sum, where feedback on the screen is chosen: the words of the recorded reward.</extracomment>
+        <translation>Добре, браво!</translation>
     </message>
 </context>
 <context>
@@ -964,22 +1013,22 @@ Strona autora: %1</source>
     </message>
     <message>
         <source>okrzyk &apos;tryumfu&apos;</source>
-        <extracomment>A reward: a fanfare, the sound of triumph; the choice is 180 px wide</extracomment>
+        <extracomment>A reward: a fanfare, the sound of triumph; the choice is 125 px wide</extracomment>
         <translation>вигук перемоги</translation>
     </message>
     <message>
         <source>oklaski</source>
-        <extracomment>A reward: applause; the choice is 180 px wide</extracomment>
+        <extracomment>A reward: applause; the choice is 63 px wide</extracomment>
         <translation>оплески</translation>
     </message>
     <message>
         <source>dobrze, brawo!</source>
-        <extracomment>A reward: a voice says &quot;well done, bravo!&quot;; the choice is 180 px wide</extracomment>
+        <extracomment>A reward: a voice says &quot;well done, bravo!&quot;; the choice is 116 px wide</extracomment>
         <translation>добре, браво!</translation>
     </message>
     <message>
         <source>bez nagrody</source>
-        <extracomment>A reward: none; the choice is 180 px wide</extracomment>
+        <extracomment>A reward: none; the choice is 101 px wide</extracomment>
         <translation>без нагороди</translation>
     </message>
     <message>
@@ -1010,12 +1059,12 @@ Strona autora: %1</source>
     </message>
     <message>
         <source> i</source>
-        <extracomment>The word between the numbers of the problem (&quot;3 i 4&quot;): translate it as the problem&apos;s own word for plus; the leading blank is part of the design; the choice is 120 px wide</extracomment>
+        <extracomment>The word between the numbers of the problem (&quot;3 i 4&quot;): translate it as the problem&apos;s own word for plus; the leading blank is part of the design; the choice is 31 px wide</extracomment>
         <translation> і</translation>
     </message>
     <message>
         <source>dodać</source>
-        <extracomment>The word between the numbers of the problem (&quot;3 dodać 4&quot;): translate it as the problem&apos;s own word for plus; the choice is 120 px wide</extracomment>
+        <extracomment>The word between the numbers of the problem (&quot;3 dodać 4&quot;): translate it as the problem&apos;s own word for plus; the choice is 66 px wide</extracomment>
         <translation>плюс</translation>
     </message>
     <message>
@@ -1024,12 +1073,12 @@ Strona autora: %1</source>
     </message>
     <message>
         <source>jest</source>
-        <extracomment>The word before the sum (&quot;3 + 4 jest&quot;): translate it as the problem&apos;s own word for equals; the choice is 150 px wide</extracomment>
+        <extracomment>The word before the sum (&quot;3 + 4 jest&quot;): translate it as the problem&apos;s own word for equals; the choice is 50 px wide</extracomment>
         <translation>буде</translation>
     </message>
     <message>
         <source>równa się</source>
-        <extracomment>The words before the sum (&quot;3 + 4 równa się&quot;): translate them as the problem&apos;s own words for equals; the choice is 150 px wide</extracomment>
+        <extracomment>The words before the sum (&quot;3 + 4 równa się&quot;): translate them as the problem&apos;s own words for equals; the choice is 90 px wide</extracomment>
         <translation>дорівнює</translation>
     </message>
     <message>

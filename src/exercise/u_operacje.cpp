@@ -118,6 +118,8 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     FormCreate();
     keepAboutInItsPlace();
 
+    m_hintButtonSize = m_ui->BKropkuj->size();
+
     // Who plays, at the right of the menu bar: as tall as the bar's
     // entries, so that nothing of the exercise moves when it shows.
     QMenuBar *bar = m_ui->MainMenu1;
@@ -261,6 +263,18 @@ void TFOperacje::applyDesignFonts()
     m_ui->EWynik->setFont(designFont(QStringLiteral("Arial Black"), 37, QFont::Black));
     m_ui->LDzialanie1->setFont(designFont(QStringLiteral("Arial"), 24));
     m_ui->PDalej->setFont(designFont(QStringLiteral("MS Sans Serif"), 21));
+    // Feedback on the screen speaks as the problem does, the praise as the
+    // answer box.
+    m_ui->LJeszczeRaz->setFont(designFont(QStringLiteral("Arial"), 24, QFont::Bold));
+    m_ui->LBrawo->setFont(designFont(QStringLiteral("Arial Black"), 37, QFont::Black));
+    QPalette wrong = m_ui->LJeszczeRaz->palette();
+    wrong.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    m_ui->LJeszczeRaz->setPalette(wrong);
+    QPalette praise = m_ui->LBrawo->palette();
+    praise.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    m_ui->LBrawo->setPalette(praise);
+    // The praise covers the blocks without taking their presses.
+    m_ui->LBrawo->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TFOperacje::FormCreate()
@@ -524,8 +538,10 @@ ResultsWindow *TFOperacje::resultsWindow()
     if (!m_results && m_makeResults) {
         m_results = m_makeResults();
         // Children added, renamed or removed there show here at once.
-        if (m_results)
+        if (m_results) {
             connect(m_results, &ResultsWindow::childrenRead, this, &TFOperacje::setChildren);
+            connect(m_results, &ResultsWindow::feedbackChosen, this, &TFOperacje::setVisibleFeedback);
+        }
     }
     return m_results;
 }
@@ -657,6 +673,7 @@ void TFOperacje::ShowKropkuj()
     if (!merged)
         return;
     QPushButton *hint = m_ui->BKropkuj;
+    labelHintButton();
     hint->move(hint->x(), merged->y() + merged->height() + 5);
     hint->move(merged->x() + merged->width() / 10, hint->y());
     hint->show();
@@ -771,6 +788,9 @@ void TFOperacje::ClearExercise()
     m_ui->LDzialanie1->hide();
     m_ui->EWynik->clear();
     setAnswerBoxRed(false);
+    // The praise goes with its exercise, as does a wrong sum's mark.
+    m_ui->LBrawo->hide();
+    markWrongSum(false);
 }
 
 void TFOperacje::layOutNextExercise()
@@ -868,6 +888,7 @@ void TFOperacje::EWynikChange()
         m_ui->PDalej->setEnabled(true);
         TimerPDalej->setEnabled(true);
         m_ui->PDalej->setFocus();
+        markWrongSum(false);
     } else {
         m_ui->PDalej->setEnabled(false);
         TimerPDalej->setEnabled(false);
@@ -875,10 +896,12 @@ void TFOperacje::EWynikChange()
         m_ui->PDalej->setColor(QColor());
         setAnswerBoxRed(false);
         // The first digit of a two-digit sum is not yet wrong.
-        if (m_options.isOn(OptionSet::CBSprJeszRaz) && !text.isEmpty()) {
-            if (sum < 10 || text.size() == 2)
-                TimerJeszczeRaz->setEnabled(true);
-        }
+        const bool whole = !text.isEmpty() && (sum < 10 || text.size() == 2);
+        if (m_options.isOn(OptionSet::CBSprJeszRaz) && whole)
+            TimerJeszczeRaz->setEnabled(true);
+        // Praise shown for a sum typed right goes when it is typed over.
+        m_ui->LBrawo->hide();
+        markWrongSum(whole);
     }
 }
 
@@ -921,9 +944,79 @@ void TFOperacje::TimerNagrodaTimer()
         m_platform.sound.playClip(Clips::DobrzeBrawo);
     if (m_options.isChecked(OptionSet::RBOkrzyk))
         m_platform.sound.playFile(fanfarePath());
+    showPraise();
     TimerNagroda->setEnabled(false);
     TimerNagroda->setInterval(static_cast<int>(SavedNagrodaInterval));
     m_ui->PDalej->setKeysHeldBack(false);
+}
+
+// --- feedback on the screen --------------------------------------------------
+
+void TFOperacje::setVisibleFeedback(bool on)
+{
+    m_visibleFeedback = on;
+    if (!on) {
+        m_ui->LBrawo->hide();
+        markWrongSum(false);
+    }
+    labelHintButton();
+}
+
+void TFOperacje::markWrongSum(bool wrong)
+{
+    QLabel *mark = m_ui->LJeszczeRaz;
+    if (!wrong || !m_visibleFeedback) {
+        mark->hide();
+        return;
+    }
+    // Beside the answer box, or under it where the problem leaves no room.
+    const QRect box = m_ui->EWynik->geometry();
+    mark->adjustSize();
+    QPoint at(box.right() + 16, box.center().y() - mark->height() / 2);
+    if (at.x() + mark->width() > m_ui->centralwidget->width() - 8)
+        at = QPoint(std::max(0, std::min(box.left(), m_ui->centralwidget->width() - mark->width() - 8)),
+                    box.bottom() + 6);
+    mark->move(at);
+    mark->raise();
+    const bool shownAlready = mark->isVisible();
+    mark->show();
+    if (!shownAlready)
+        Accessibility::announce(this, mark->text());
+}
+
+void TFOperacje::showPraise()
+{
+    if (!m_visibleFeedback)
+        return;
+    // Over the middle of the exercise, between the two lines, above every
+    // block.
+    QLabel *praise = m_ui->LBrawo;
+    const QSize text = praise->fontMetrics().size(0, praise->text());
+    praise->resize(text + QSize(64, 40));
+    const ExerciseArea *area = m_ui->centralwidget;
+    const int top = area->upperLine().y();
+    const int bottom = area->lowerLine().y();
+    praise->move((area->width() - praise->width()) / 2, top + (bottom - top - praise->height()) / 2);
+    praise->raise();
+    praise->show();
+    Accessibility::announce(this, praise->text());
+}
+
+void TFOperacje::labelHintButton()
+{
+    QPushButton *hint = m_ui->BKropkuj;
+    if (!m_visibleFeedback) {
+        hint->setText(QString());
+        hint->setFont(QFont());
+        hint->resize(m_hintButtonSize);
+        return;
+    }
+    //: The text of the hint button under the merged block, where feedback
+    //: on the screen is chosen (otherwise it has none). Short: the button
+    //: is a small one.
+    hint->setText(tr("Podpowiedź"));
+    hint->setFont(QApplication::font(m_ui->MainMenu1));
+    hint->resize(std::max(m_hintButtonSize.width(), hint->sizeHint().width()), m_hintButtonSize.height());
 }
 
 // --- who plays ---------------------------------------------------------------

@@ -101,6 +101,13 @@ public:
     void setChildPicking(ChildPicking pick) { m_pickChild = std::move(pick); }
     ChildBadge *childBadge() const { return m_childBadge; }
 
+    // Feedback a child sees as well as hears: a wrong sum marked with the
+    // words "Spróbuj jeszcze raz!", the praise over the exercise until the
+    // next one, the hint button with its name; a screen reader says the
+    // first two. Off, the window looks as it always did.
+    void setVisibleFeedback(bool on);
+    bool visibleFeedback() const { return m_visibleFeedback; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -213,6 +220,10 @@ private:
     int playingIndex() const;
     // The arrow as a new exercise finds it: dimmed, not blinking.
     void resetArrow();
+    // What feedback on the screen shows, or hides when it is off.
+    void markWrongSum(bool wrong);
+    void showPraise();
+    void labelHintButton();
     // Keys the answer box takes: Backspace and the main keyboard's digits.
     bool EWynikKeyDown(const QKeyEvent &key) const;
 
@@ -247,5 +258,7 @@ private:
     QList<Journal::Child> m_children;
     ChildBadge *m_childBadge = nullptr;
     ChildPicking m_pickChild;
+    QSize m_hintButtonSize;
+    bool m_visibleFeedback = false;
     bool m_shown = false;
 };

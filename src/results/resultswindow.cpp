@@ -18,6 +18,7 @@
 
 #include "ui_resultswindow.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -156,6 +157,7 @@ ResultsWindow::ResultsWindow(const QString &journalPath, QWidget *parent)
     connect(m_ui->exportButton, &QPushButton::clicked, this, &ResultsWindow::exportResults);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->languageBox, &QComboBox::activated, this, &ResultsWindow::chooseLanguage);
+    connect(m_ui->feedbackBox, &QCheckBox::toggled, this, &ResultsWindow::chooseFeedback);
     m_ui->languageLabel->hide();
     m_ui->languageBox->hide();
 }
@@ -178,6 +180,31 @@ void ResultsWindow::setLanguageChoice(const QString &kept, bool locked, std::fun
     box->setToolTip(locked ? tr("Język programu ustawił administrator.") : QString());
     m_ui->languageLabel->setVisible(bool(m_keepLanguage));
     box->setVisible(bool(m_keepLanguage));
+}
+
+void ResultsWindow::setFeedbackChoice(bool kept, bool locked, std::function<bool(bool)> keep)
+{
+    m_keepFeedback = std::move(keep);
+    QCheckBox *box = m_ui->feedbackBox;
+    const QSignalBlocker quiet(box);
+    box->setChecked(kept);
+    box->setEnabled(!locked);
+    //: The tooltip of the choice of feedback on the screen under an administrator's lock.
+    box->setToolTip(locked ? tr("To ustawienie wybrał administrator.") : QString());
+    box->setVisible(bool(m_keepFeedback));
+}
+
+void ResultsWindow::chooseFeedback(bool on)
+{
+    if (!m_keepFeedback)
+        return;
+    if (!m_keepFeedback(on)) {
+        const QSignalBlocker quiet(m_ui->feedbackBox);
+        m_ui->feedbackBox->setChecked(!on);
+        m_asking.tell(this, tr("Nie udało się zapisać tego ustawienia. Zostaje jak dotąd."));
+        return;
+    }
+    emit feedbackChosen(on);
 }
 
 void ResultsWindow::chooseLanguage()

@@ -70,6 +70,10 @@ public:
     // whether it could. Under an administrator's lock the choice is shown
     // and cannot be changed. Without this the window offers no choice.
     void setLanguageChoice(const QString &kept, bool locked, std::function<bool(const QString &)> keep);
+    // Feedback on the screen as a parent chooses it, kept by `keep`, which
+    // says whether it could; under the lock shown and not changed. Without
+    // this the window offers no choice.
+    void setFeedbackChoice(bool kept, bool locked, std::function<bool(bool)> keep);
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
     // Files that an export must never write over besides the journal: the
     // options' files.
@@ -95,6 +99,8 @@ signals:
     // The children as just read from the journal: after any was added,
     // renamed or removed, and whenever the window reads them again.
     void childrenRead(const QList<Journal::Child> &children);
+    // Feedback on the screen was chosen on or off, and kept.
+    void feedbackChosen(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -121,6 +127,7 @@ private:
     QMap<int, QStringList> picturesTaken(int except) const;
     void nameChildList();
     void chooseLanguage();
+    void chooseFeedback(bool on);
 
     std::unique_ptr<Ui::ResultsWindow> m_ui;
     FactGridModel *m_grid;
@@ -130,6 +137,7 @@ private:
     Asking m_asking;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     std::function<bool(const QString &)> m_keepLanguage;
+    std::function<bool(bool)> m_keepFeedback;
     QString m_keptLanguage;
     QStringList m_keptFiles;
     bool m_locked = false;

@@ -245,6 +245,18 @@ Reading read(QSettings &settings, const O::Values &base, const QString &where, b
         }
     }
     {
+        const QString key = QString::fromLatin1(FeedbackKey);
+        known << key;
+        if (settings.contains(key)) {
+            const QVariant value = settings.value(key);
+            if (const std::optional<bool> on = switchOf(value))
+                reading.showFeedback = on;
+            else
+                problem(key, QStringLiteral("\"%1\" is neither true nor false").arg(shown(value)),
+                        QStringLiteral("ignored"));
+        }
+    }
+    {
         const QString key = QString::fromLatin1(LanguageKey);
         known << key;
         if (settings.contains(key)) {

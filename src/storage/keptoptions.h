@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QSettings;
 
 // The options as a settings file or registry key holds them: one key per
@@ -30,6 +32,9 @@ inline constexpr char LockedKey[] = "Locked";
 // desktop's. Not an option of the settings window: it says nothing about
 // the exercises.
 inline constexpr char LanguageKey[] = "Language";
+// Feedback on the screen as well as in sound (a wrong sum marked, the
+// praise shown): true or false, off where it is not given.
+inline constexpr char FeedbackKey[] = "ShowFeedback";
 
 // What a source of settings gave, read over the values it was read on.
 struct Reading
@@ -42,6 +47,8 @@ struct Reading
     bool locked = false;
     // The language code the source gave, empty for none.
     QString language;
+    // Whether the source shows feedback on the screen; none: not given.
+    std::optional<bool> showFeedback;
     // One line for each key that was not taken, or for a source that could
     // not be read: "<where>: <key>: <why>; <what stands instead>".
     QStringList problems;

@@ -111,6 +111,7 @@ SettingsStore::Start SettingsStore::load() const
         start.defaults = reading.values;
         start.locked = reading.locked;
         start.language = reading.language;
+        start.showFeedback = reading.showFeedback.value_or(false);
         start.anythingKept = reading.given > 0;
         start.problems << reading.problems;
     }
@@ -127,6 +128,8 @@ SettingsStore::Start SettingsStore::load() const
         start.values = reading.values;
         if (!reading.language.isEmpty())
             start.language = reading.language;
+        if (reading.showFeedback)
+            start.showFeedback = *reading.showFeedback;
         start.anythingKept = start.anythingKept || reading.given > 0;
         start.problems << reading.problems;
     }
@@ -147,6 +150,11 @@ bool SettingsStore::keepLanguage(const QString &code)
         else
             user.setValue(key, code);
     });
+}
+
+bool SettingsStore::keepFeedback(bool on)
+{
+    return writeUserPlace([on](QSettings &user) { user.setValue(QString::fromLatin1(KeptOptions::FeedbackKey), on); });
 }
 
 bool SettingsStore::writeUserPlace(const std::function<void(QSettings &)> &change)

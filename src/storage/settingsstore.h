@@ -48,6 +48,10 @@ public:
         // administrator's (only the administrator's under the lock); empty
         // for the desktop's.
         QString language;
+        // Feedback on the screen: the user's choice, else the
+        // administrator's (only the administrator's under the lock); off
+        // where neither chose.
+        bool showFeedback = false;
         // One line for each value not taken, naming the place and the key.
         QStringList problems;
     };
@@ -68,6 +72,8 @@ public:
     // Keeps the user's choice of language, or forgets it (empty: the
     // desktop's language), leaving every other key as it is.
     bool keepLanguage(const QString &code);
+    // Keeps the user's choice of feedback on the screen.
+    bool keepFeedback(bool on);
 
 private:
     bool writeUserPlace(const std::function<void(QSettings &)> &change);

@@ -12,14 +12,19 @@
 # Liberation Sans Bold, the face the window uses), and the blocks from their
 # raised frames and dots. Then it drags the two blocks with xdotool.
 #
-# usage: packaging/make_screenshot.sh [BUILD_DIR [OUTPUT_PNG]]
+# usage: packaging/make_screenshot.sh [BUILD_DIR [OUTPUT_PNG [feedback]]]
 #   defaults: build, docs/screenshot.png. Run by hand; commit the picture.
+#   feedback: a journal of one child, Ola, and feedback on the screen
+#   chosen; the child is shown at the menu, and the two blocks are put
+#   together. OUTPUT_PNG then shows a wrong sum with its words, and
+#   OUTPUT_PNG with "-praise" before ".png" the praise after the right one.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(dirname "$here")
 build=$(cd "${1:-$repo/build}" && pwd)
 output=${2:-$repo/docs/screenshot.png}
+mode=${3:-}
 program=$build/welmora
 xclose=$build/tests/e2e/xclose
 xwaitwin=$build/tests/e2e/xwaitwin
@@ -64,6 +69,13 @@ done
 start_private_xvfb 1366x768 "$workdir" || fail "no X server"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$workdir/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+if [[ $mode == feedback ]]; then
+    export XDG_DATA_HOME=$workdir/data XDG_CONFIG_HOME=$workdir/config
+    mkdir -p "$XDG_DATA_HOME/Welmora" "$XDG_CONFIG_HOME/Welmora"
+    "$build/tests/journalfill" "$XDG_DATA_HOME/Welmora/journal.sqlite" 3 "Ola:3" >/dev/null \
+        || fail "build the tests first: no journalfill"
+    printf 'ShowFeedback=true\n' >"$XDG_CONFIG_HOME/Welmora/welmora.conf"
+fi
 watch_for_window "$xwaitwin" "$TITLE" 20 "$workdir"
 "$program" >"$workdir/program.log" 2>&1 &
 app_pid=$!
@@ -86,7 +98,9 @@ components() {
         select=(-fuzz 1% -fill black +opaque white -threshold 50%)
         colour='gray(255)'
     fi
-    convert "$1" -crop "$2" +repage "${select[@]}" \
+    # Grey whatever the colours elsewhere (the child's picture): the
+    # components are then named gray(0) and gray(255).
+    convert "$1" -crop "$2" +repage "${select[@]}" -colorspace Gray \
         -define connected-components:verbose=true -connected-components 8 null: \
         | awk -v keep="$colour" 'NR > 1 && $NF == keep && $4 > 8 { print $2 }'
 }
@@ -192,6 +206,24 @@ awk -v m="$paw_marks" 'BEGIN { exit !(m > 0.01) }' \
     || fail "no paw beside the first block; the picture would show no exercise in progress"
 
 mkdir -p "$(dirname "$output")"
+if [[ $mode == feedback ]]; then
+    # The second block against the first: they join, and the box for the
+    # sum comes.
+    read -r w1 _ _ _ <<<"$first_block"
+    read -r w2 h2 _ _ <<<"$second_block"
+    drag "$w2 $h2 640 600" $(( 120 + w1 )) 570
+    sleep 1
+    xdotool type --delay 150 "$(( first + second + 1 ))"
+    sleep 0.6
+    snap "$output"
+    for (( i = 0; i < 2; ++i )); do xdotool key BackSpace; done
+    xdotool type --delay 150 "$(( first + second ))"
+    sleep 1.5   # the praise comes with the reward
+    snap "${output%.png}-praise.png"
+    echo "Written: $output and ${output%.png}-praise.png ($first + $second, a wrong sum, then the praise)"
+    "$xclose" "$WINDOW" >/dev/null || true
+    exit 0
+fi
 cp "$workdir/paw.png" "$output"
 echo "Written: $output (${WINDOW_W}x${WINDOW_H}: $first + $second, both blocks in the area, the paw showing)"
 "$xclose" "$WINDOW" >/dev/null || true

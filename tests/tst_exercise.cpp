@@ -11,6 +11,7 @@
 #include "results/childbadge.h"
 #include "storage/journal.h"
 #include "storage/journalwriter.h"
+#include "widgets/menubar.h"
 
 #include <QMenuBar>
 #include <QSqlQuery>
@@ -405,6 +406,13 @@ void TestExercise::theChildWhoPlaysIsShownAtTheMenu()
     log.playing = playing;
     QVERIFY(p.start());
     QMenuBar *bar = p.ui().MainMenu1;
+    // The exercise stands right under a bar of its entries alone, as tall
+    // as one without a place for the child.
+    MenuBar plain;
+    plain.setFont(bar->font());
+    for (QAction *entry : bar->actions())
+        plain.addAction(entry->text());
+    QCOMPARE(p.ui().centralwidget->y(), plain.sizeHint().height());
     const QRect area = p.ui().centralwidget->geometry();
     const int barHeight = bar->height();
     const QRect about = bar->actionGeometry(p.ui().MenuItem3);

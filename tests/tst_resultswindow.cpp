@@ -503,6 +503,8 @@ void TestResultsWindow::theWordGateOpensOnlyToTheWord()
     QVERIFY(QTest::qWaitForWindowActive(&gate));
     QCOMPARE(gate.ui().question->text(), question);
     QCOMPARE(gate.ui().word->text(), QStringLiteral("USUŃ"));
+    // Shown whole: the accent of its last letter is what tells it from "USUN".
+    QVERIFY(gate.ui().word->height() >= gate.ui().word->sizeHint().height());
     QCOMPARE(gate.actionButton()->text(), QStringLiteral("Usuń dziecko"));
     // Read by a screen reader: the field is named with the word, its label leads to it.
     QCOMPARE(gate.ui().prompt->buddy(), gate.ui().typed);

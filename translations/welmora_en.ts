@@ -781,7 +781,7 @@ The text of the hint button under the merged block, where feedback on the screen
     <message>
         <source>Dobrze, brawo!</source>
         <extracomment>The praise shown over the exercise after a right sum, where feedback on the screen is chosen: the words of the recorded reward.</extracomment>
-        <translation>Well done, bravo!</translation>
+        <translation>Well done! Bravo!</translation>
     </message>
 </context>
 <context>

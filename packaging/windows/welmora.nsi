@@ -130,6 +130,8 @@ Section "Welmora"
     !insertmacro PolicyFromCommandLine REWARD Reward
     !insertmacro PolicyFromCommandLine PLUSSIGN PlusSign
     !insertmacro PolicyFromCommandLine EQUALSSIGN EqualsSign
+    ; Feedback on the screen as well as in sound (a room without loudspeakers).
+    !insertmacro PolicyFromCommandLine FEEDBACK ShowFeedback
     ; The program's language for every user (pl, uk, en), whatever the
     ; installer spoke.
     !insertmacro PolicyFromCommandLine LANGUAGE Language

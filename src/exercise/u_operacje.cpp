@@ -121,12 +121,12 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
     m_hintButtonSize = m_ui->BKropkuj->size();
 
     // Who plays, at the right of the menu bar: as tall as the bar's
-    // entries, so that nothing of the exercise moves when it shows.
+    // entries, so that the bar is no taller for it and nothing of the
+    // exercise moves.
     QMenuBar *bar = m_ui->MainMenu1;
-    const int barHeight = bar->sizeHint().height();
     m_childBadge = new ChildBadge(bar);
     m_childBadge->setFont(bar->font());
-    m_childBadge->setFixedHeight(barHeight);
+    m_childBadge->setFixedHeight(bar->actionGeometry(m_ui->MenuItem1).height());
     m_childBadge->hide();
     bar->setCornerWidget(m_childBadge, Qt::TopRightCorner);
     connect(m_childBadge, &ChildBadge::clicked, this, &TFOperacje::changeChild);

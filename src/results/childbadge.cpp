@@ -32,6 +32,20 @@ void ChildBadge::setChild(const QString &name, int picture)
     showChild();
 }
 
+QSize ChildBadge::sizeHint() const
+{
+    QSize wish = QToolButton::sizeHint();
+    wish.setHeight(std::min(wish.height(), maximumHeight()));
+    return wish;
+}
+
+QSize ChildBadge::minimumSizeHint() const
+{
+    QSize least = QToolButton::minimumSizeHint();
+    least.setHeight(std::min(least.height(), maximumHeight()));
+    return least;
+}
+
 void ChildBadge::resizeEvent(QResizeEvent *event)
 {
     QToolButton::resizeEvent(event);

@@ -22,6 +22,11 @@ public:
     QString childName() const { return m_name; }
     int picture() const { return m_picture; }
 
+    // Never taller than the height it is given: a menu bar grows to its
+    // corner widget's wish, and the window's contents would move down.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

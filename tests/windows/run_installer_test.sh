@@ -84,9 +84,10 @@ reg_value() {
     echo "$data"
 }
 
-echo "installing $(basename "$setup") silently, five blocks for every user"
-wine "$(winepath -w "$setup")" /S /BLOCKS=5 /MAXNUMBER=6 /SHAPES=Kwadraty
+echo "installing $(basename "$setup") silently, five blocks and feedback on the screen for every user"
+wine "$(winepath -w "$setup")" /S /BLOCKS=5 /MAXNUMBER=6 /SHAPES=Kwadraty /FEEDBACK=true
 wineserver -w
+[[ $(reg_value "$POLICIES" ShowFeedback) == true ]] || fail "the installer did not write ShowFeedback=true"
 [[ $(reg_value "$POLICIES" Blocks) == 5 ]] || fail "the installer did not write Blocks=5 to $POLICIES"
 [[ $(reg_value "$POLICIES" LargestNumber) == 6 ]] || fail "the installer did not write LargestNumber=6"
 [[ $(reg_value "$POLICIES" Shapes) == Kwadraty ]] || fail "the installer did not write Shapes=Kwadraty"

@@ -411,8 +411,9 @@ void paint(QPainter &painter, const QRectF &rect, int index)
         return;
 
     // A line that reads at list size and does not turn heavy in the picker;
-    // thinner at the size of a menu's entry, where it would fill the shapes.
-    const qreal outline = side < 32 ? std::max(0.7, side / 28) : std::max(1.25, side / 36);
+    // thinner below list size (a menu's entry), where it would fill the
+    // shapes.
+    const qreal outline = side < 24 ? std::max(0.8, side / 19) : std::max(1.25, side / 36);
     // Keep the whole outline, and the half pixel antialiasing adds, within
     // the square.
     const qreal margin = outline / 2 + 0.5;

@@ -13,6 +13,7 @@
 #include "storage/journalwriter.h"
 #include "widgets/menubar.h"
 
+#include <QAccessible>
 #include <QMenuBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -392,6 +393,9 @@ void TestExercise::theChildWhoPlaysIsShownAtTheMenu_data()
     // show and a picture by its place.
     QTest::newRow("the unnamed one among named")
         << QList<Journal::Child> { { 1, QString(), -1 }, Stas } << 1 << "bez imienia" << 0;
+    const QString longest = QStringLiteral("Szymon Aleksander Konstanty Wiśniewski");
+    QTest::newRow("a whole class's longest name")
+        << QList<Journal::Child> { Ola, { 5, longest, 11 } } << 5 << longest << 11;
 }
 
 void TestExercise::theChildWhoPlaysIsShownAtTheMenu()
@@ -431,6 +435,12 @@ void TestExercise::theChildWhoPlaysIsShownAtTheMenu()
     QCOMPARE(badge->text(), shown);
     QCOMPARE(badge->accessibleName(), QStringLiteral("Zmień dziecko"));
     QVERIFY(badge->accessibleDescription().contains(shown));
+    // A screen reader finds it in the tree: a control its parent does not
+    // count is one that Orca will not speak.
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(badge);
+    QVERIFY(node && node->parent());
+    QVERIFY(node->parent()->indexOfChild(node) >= 0);
+    QCOMPARE(node->parent()->child(node->parent()->indexOfChild(node)), node);
     // At the right of the bar, all of it inside the window, beside "o programie".
     const QRect at(badge->mapTo(&p.operacje, QPoint(0, 0)), badge->size());
     QVERIFY2(p.operacje.rect().contains(at), qPrintable(QStringLiteral("badge at %1,%2 %3x%4")

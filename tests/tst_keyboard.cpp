@@ -151,6 +151,7 @@ private slots:
     void theMouseAndAnExerciseWithoutPraiseGoOnAtOnce();
     void liftingAndPuttingDownAreAnnounced();
     void aSnapIsReadThroughTheAnswerBox();
+    void tabLeavesTheAnswerBoxAsItLeavesEveryControl();
 };
 
 void TestKeyboard::tabGoesFromTheProblemThroughTheBlocksAsTheyAreRead()
@@ -707,6 +708,30 @@ void TestKeyboard::aSnapIsReadThroughTheAnswerBox()
     p.press(Qt::Key_D);
     QCOMPARE(QApplication::focusWidget(), p.ui().EWynik);
     QCOMPARE(lastAnnouncement(p.operacje), QStringLiteral("Klocek: 3, w polu działania"));
+}
+
+void TestKeyboard::tabLeavesTheAnswerBoxAsItLeavesEveryControl()
+{
+    KeyboardProgram p;
+    p.options.setOn(OptionSet::CBWpiszSam, true);
+    QVERIFY(p.startActive({ 3, 4, 1, 5 }, 1, 2));
+    for (int i : { 1, 2 }) {
+        p.focus(p.block(i));
+        p.press(KeyboardMove::PutIntoProblemKey);
+    }
+    QVERIFY(p.model().joined());
+    QVERIFY(Program::fire(p.inside.TimerPokazScalone));
+    QVERIFY(Program::fire(p.inside.TimerPokazBKropkuj));
+    QLineEdit *box = p.ui().EWynik;
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    // A wrong sum stays, and the keyboard goes on to the hint, and back.
+    p.press(Qt::Key_8);
+    p.press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.ui().BKropkuj);
+    QCOMPARE(box->text(), QStringLiteral("8"));
+    p.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->text(), QStringLiteral("8"));
 }
 
 QTEST_MAIN(TestKeyboard)

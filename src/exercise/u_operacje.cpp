@@ -120,15 +120,16 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
 
     m_hintButtonSize = m_ui->BKropkuj->size();
 
-    // Who plays, at the right of the menu bar: as tall as the bar's
-    // entries, so that the bar is no taller for it and nothing of the
-    // exercise moves.
+    // Who plays, over the right end of the menu bar, as tall as its
+    // entries. It is the window's, not the bar's: the bar would grow for a
+    // corner widget, moving the exercise down, and a screen reader counts
+    // the bar's entries alone.
     QMenuBar *bar = m_ui->MainMenu1;
-    m_childBadge = new ChildBadge(bar);
+    m_childBadge = new ChildBadge(this);
+    m_childBadge->setObjectName(QStringLiteral("childBadge"));
     m_childBadge->setFont(bar->font());
     m_childBadge->setFixedHeight(bar->actionGeometry(m_ui->MenuItem1).height());
     m_childBadge->hide();
-    bar->setCornerWidget(m_childBadge, Qt::TopRightCorner);
     connect(m_childBadge, &ChildBadge::clicked, this, &TFOperacje::changeChild);
 }
 
@@ -838,7 +839,9 @@ void TFOperacje::BDalejClick()
 
 bool TFOperacje::EWynikKeyDown(const QKeyEvent &key) const
 {
-    if (key.key() == Qt::Key_Backspace)
+    // Tab and Shift+Tab move on, as from every control: the keyboard's only
+    // way from the box to the hint, the arrow or the child's picture.
+    if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
         return true;
     const bool digit = key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9;
     return digit && !(key.modifiers() & Qt::KeypadModifier);
@@ -1048,8 +1051,12 @@ void TFOperacje::showPlayingChild()
     const int index = playingIndex();
     const Journal::Child &child = m_children.at(index);
     const QString name = ChildPicker::shownName(child);
-    m_childBadge->setChild(name, ChildPicker::shownPicture(child, index));
-    m_childBadge->adjustSize();
+    // Right of "o programie", never over it, however long the name.
+    QMenuBar *bar = m_ui->MainMenu1;
+    const int room = bar->width() - bar->actionGeometry(m_ui->MenuItem3).right() - 2 * BadgeMargin;
+    m_childBadge->setChild(name, ChildPicker::shownPicture(child, index), room);
+    m_childBadge->move(bar->x() + bar->width() - m_childBadge->width() - BadgeMargin, bar->y());
+    m_childBadge->raise();
     m_childBadge->show();
 }
 

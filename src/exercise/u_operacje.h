@@ -48,6 +48,8 @@ public:
     static constexpr int DesignWidth = 770;
     static constexpr int DesignHeight = 608;
     static constexpr int MarkerCount = 13;
+    // Between the child's picture and name and the menu's right end.
+    static constexpr int BadgeMargin = 6;
 
     TFOperacje(const Platform &platform, OptionSet &options, QWidget *parent = nullptr);
     ~TFOperacje() override;

@@ -20,7 +20,7 @@ ChildBadge::ChildBadge(QWidget *parent)
     setAccessibleName(tr("Zmień dziecko"));
 }
 
-void ChildBadge::setChild(const QString &name, int picture)
+void ChildBadge::setChild(const QString &name, int picture, int room)
 {
     m_name = name;
     m_picture = picture;
@@ -29,36 +29,18 @@ void ChildBadge::setChild(const QString &name, int picture)
     //: Said by screen readers after "Zmień dziecko": who plays now, %1 the
     //: child's name, %2 the child's picture, e.g. "kot".
     setAccessibleDescription(tr("Teraz gra: %1, obrazek: %2").arg(name, ChildPicture::name(picture)));
-    showChild();
-}
 
-QSize ChildBadge::sizeHint() const
-{
-    QSize wish = QToolButton::sizeHint();
-    wish.setHeight(std::min(wish.height(), maximumHeight()));
-    return wish;
-}
-
-QSize ChildBadge::minimumSizeHint() const
-{
-    QSize least = QToolButton::minimumSizeHint();
-    least.setHeight(std::min(least.height(), maximumHeight()));
-    return least;
-}
-
-void ChildBadge::resizeEvent(QResizeEvent *event)
-{
-    QToolButton::resizeEvent(event);
-    // The picture is as tall as the bar leaves room for.
-    showChild();
-}
-
-void ChildBadge::showChild()
-{
+    // The picture as tall as the badge leaves room for.
     const int side = std::max(8, height() - 2);
     setIconSize(QSize(side, side));
-    setIcon(QIcon(ChildPicture::pixmap(m_picture, side, devicePixelRatioF())));
-    setText(fontMetrics().elidedText(m_name, Qt::ElideRight, MostNameWidth));
+    setIcon(QIcon(ChildPicture::pixmap(picture, side, devicePixelRatioF())));
+    setText(name);
+    const int overflow = sizeHint().width() - room;
+    if (overflow > 0) {
+        const int nameRoom = std::max(0, fontMetrics().horizontalAdvance(name) - overflow);
+        setText(fontMetrics().elidedText(name, Qt::ElideRight, nameRoom));
+    }
+    resize(std::min(sizeHint().width(), std::max(room, side)), height());
 }
 
 void ChildBadge::paintEvent(QPaintEvent *event)

@@ -7,6 +7,7 @@ Orca, the program and everything they need.
 usage: orca_play.py ORCA_DEBUG_LOG APP_PID
        orca_play.py ORCA_DEBUG_LOG APP_PID results JOURNAL
        orca_play.py ORCA_DEBUG_LOG APP_PID language LANG
+       orca_play.py ORCA_DEBUG_LOG APP_PID switch FIRST SECOND
 
 What the user hears is what Orca's debug log lists as SPEECH OUTPUT; the
 keys go in through XTest. The program hands every key to Orca (through the
@@ -49,6 +50,22 @@ With "language", the program runs on a desktop in LANG with the problem's
 words "dodać" and "równa się" kept: the first problem, spoken as the program
 starts, must have LANG's words for them (PROBLEM_WORDS), not the Polish
 ones. The transcript is left in e2e_orca_LANG_speech.txt.
+
+With "switch", the journal holds two children, FIRST and SECOND (each
+"NAME:PICTURE", in the order the question lists them), and feedback on the
+screen is kept on; the question who plays comes first:
+  1. It is spoken with FIRST focused; Right brings SECOND, Return chooses.
+  2. SECOND's exercise is begun with D on both blocks and a wrong whole sum
+     typed: Orca says "Spróbuj jeszcze raz!".
+  3. Tab from the answer box reaches the child's name in the menu bar,
+     spoken "Zmień dziecko" with SECOND's name; Space asks again, with
+     SECOND focused; Left and Return choose FIRST.
+  4. Shift+Tab from the new problem reaches the name again, now FIRST's;
+     the exercise is played to the right sum, and Orca says the praise
+     "Dobrze, brawo!"; Return on the arrow lays out the next one.
+Prints "left A B" for the exercise SECOND left and "played A B" for the
+one FIRST played, for the journal's check. The transcript is left in
+e2e_orca_switch_speech.txt.
 """
 
 import datetime
@@ -74,6 +91,7 @@ KEY_HANDLED = re.compile(r"^\^{5} PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT: '.
 EVENT_BEGUN = re.compile(r"^v{5} PROCESS (.*) v{5}$", re.M)
 EVENT_ENDED = re.compile(r"^\^{5} PROCESS (.*) \^{5}$", re.M)
 STAMPED = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - (.*)$", re.M)
+ZOMBIE = re.compile(r"ERROR: New locusOfFocus \((.*)\) is zombie\. Not updating\.$", re.M)
 
 # The settings window as Tab goes round it from OK, the way it stands on
 # the screen: what Orca says of each control (a group of radio buttons is
@@ -103,6 +121,12 @@ PROBLEM_WORDS = {
 
 class Failure(Exception):
     pass
+
+
+def seconds(stamp):
+    """A time of day in Orca's log ("12:00:00.000000") in seconds."""
+    hours, minutes, rest = stamp.split(":")
+    return int(hours) * 3600 + int(minutes) * 60 + float(rest)
 
 
 class Orca:
@@ -184,6 +208,11 @@ class Orca:
         words = []
         if begun and (not ended or ended[-1].start() < begun[-1].start()):
             words.append("Orca is still handling %s" % begun[-1].group(1))
+        # Orca says nothing of a focused control that is not among its
+        # parent's children in the tree.
+        zombies = ZOMBIE.findall(self.text)
+        if zombies:
+            words.append("Orca last refused the focus on %s: it is not among its parent's children" % zombies[-1])
         stamped = STAMPED.findall(self.text)
         if stamped:
             words.append("its log's last line is from %s: %r" % stamped[-1])
@@ -587,14 +616,187 @@ class Player:
         said = [line for _, line in self.orca.lines[start:]]
         return " ".join(line for line in said if line.strip() not in ("tab", "shift", "left shift"))
 
+    # --- who plays ------------------------------------------------------
+
+    def listen(self, key, pattern, what):
+        """Presses the key (or Shift with Tab, for "shift+Tab") and returns
+        all that Orca said then, once something matching `pattern` came
+        and Orca went quiet, the keys' own echo aside."""
+        self.orca.settle(0.3)
+        self.orca.mark()
+        start = self.orca.seen
+        if key == "shift+Tab":
+            self.key_with("Shift_L", "Tab")
+        else:
+            self.key(key)
+        self.orca.wait_for(pattern, what=what, explain=self.where_focus_is)
+        self.orca.settle(0.5)
+        said = [line for _, line in self.orca.lines[start:]]
+        return [line for line in said if line.strip() not in ("tab", "shift", "left shift", "space", "return",
+                                                              "left", "right")]
+
+    def picker_speaks(self, child, title_said=None):
+        """The question who plays, as Orca reads it when it comes: its title,
+        then the child the keyboard stands on, `child` (NAME, PICTURE), not
+        another first. `title_said`: what was spoken so far, if the wait
+        has begun."""
+        said = title_said if title_said is not None else []
+        if not any("Kto ćwiczy?" in line for line in said):
+            self.orca.wait_for(r"Kto ćwiczy\?", timeout=20, what="the question who plays",
+                               explain=self.where_focus_is)
+        start = self.orca.seen
+        self.orca.wait_for(r"push button", what="the child the keyboard stands on", explain=self.where_focus_is)
+        self.orca.wait_for(r"^obrazek: ", what="the picture of the child the keyboard stands on")
+        said = [line for _, line in self.orca.lines[start:self.orca.seen]]
+        self.child_spoken(child, said, "the question who plays came")
+        print("the question who plays: %r" % said)
+
+    def child_spoken(self, child, said, when):
+        """Orca said the child's button in `said`, named, then its picture."""
+        name, picture = child
+        buttons = [i for i, line in enumerate(said) if "push button" in line]
+        if not buttons or said[buttons[-1]] != "%s push button." % name \
+                or "obrazek: %s." % picture not in said[buttons[-1] + 1:]:
+            raise Failure("%s with %r; expected %r and its picture %r"
+                          % (when, said, "%s push button." % name, "obrazek: %s." % picture))
+
+    def choose_child(self, key, child):
+        """Moves with the arrow key to `child` (NAME, PICTURE), which Orca
+        must say, and chooses it with Return: the question goes and the new
+        problem is said."""
+        said = self.listen(key, r"^obrazek: ", "a child after %s" % key)
+        self.child_spoken(child, said, "%s brought" % key)
+        print("%s: %r" % (key, said))
+        self.orca.settle(0.3)
+        self.orca.mark()
+        self.key("Return")
+        return self.heard_problem()
+
+    def to_badge(self, key, child, picture):
+        """Presses the key until the focus is on who plays, at the right of
+        the menu bar: Orca must say what it does and who plays now."""
+        for _ in range(12):
+            said = self.listen(key, r"\.$", "a control after %s" % key)
+            words = " ".join(said)
+            if "Zmień dziecko" not in words:
+                continue
+            if child not in words or picture not in words:
+                raise Failure("who plays was spoken %r, without %r and the picture %r" % (said, child, picture))
+            print("who plays, after %s: %r" % (key, said))
+            return words
+        raise Failure("12 presses of %s did not reach who plays ('Zmień dziecko'); %s"
+                      % (key, self.where_focus_is()))
+
+    def join_blocks(self):
+        """D on the first addend's block and on the second's: the snap
+        moves the focus to the answer box, which is spoken. Returns the
+        addends."""
+        first, second, _ = self.problem
+        self.tab_to_block(first)
+        self.orca.mark()
+        self.key("d")
+        self.orca.wait_for(r"Klocek: %d, w polu działania" % first, what="the block put into the area")
+        self.tab_to_block(second)
+        self.orca.mark()
+        self.key("d")
+        self.orca.wait_for(r"Wynik", what="the answer box")
+        self.orca.settle()
+        self.orca.mark()
+        return first, second
+
+    def begin_and_leave(self):
+        """The first block into the problem, the second against it, and a
+        wrong whole sum: the exercise is touched, not finished."""
+        first, second = self.join_blocks()
+        # As many digits as the sum has: the program takes it as an answer.
+        right = first + second
+        wrong = right + 1 if right < 9 or 10 <= right < 98 else right - 1
+        for digit in str(wrong):
+            self.key(digit)
+            time.sleep(0.3)
+        self.orca.wait_for(r"Spróbuj jeszcze raz!", what="'Spróbuj jeszcze raz!' after the wrong sum %d" % wrong,
+                           explain=self.where_focus_is)
+        print("wrong sum %d for %d + %d: 'Spróbuj jeszcze raz!' spoken" % (wrong, first, second))
+        return first, second
+
+    def play_to_praise(self):
+        """The whole exercise by the keys to the right sum: the praise is
+        said, then Return on the arrow lays out the next problem."""
+        first, second = self.join_blocks()
+        start = self.orca.seen
+        right = str(first + second)
+        for n, digit in enumerate(right):
+            if n:
+                time.sleep(0.3)
+            self.key(digit)
+        # The arrow takes the focus with the sum; the praise comes with the
+        # reward, later.
+        self.orca.wait_for(r"Dobrze, brawo!", what="the praise 'Dobrze, brawo!' after the right sum",
+                           explain=self.where_focus_is)
+        lines = self.orca.lines[start:self.orca.seen]
+        said = [line for _, line in lines]
+        if any("Spróbuj jeszcze raz!" in line for line in said):
+            raise Failure("the right sum %s was met with 'Spróbuj jeszcze raz!': %r" % (right, said))
+        if not any(line.startswith("Dalej push button") for line in said):
+            self.orca.mark()
+            self.orca.wait_for(r"^Dalej push button", what="the arrow, usable")
+        # It comes with the reward, 866 ms after the sum, not with the sum:
+        # timed on Orca's clock from its echo of the last digit.
+        echoes = [at for at, line in lines if line.strip() == right[-1]]
+        if not echoes:
+            raise Failure("Orca did not echo the sum's last digit %r: %r" % (right[-1], said))
+        praised = seconds(lines[-1][0]) - seconds(echoes[-1])
+        if praised < 0.5:
+            raise Failure("the praise was said %.2f s after the right sum, before the reward" % praised)
+        print("right sum %s for %d + %d: 'Dobrze, brawo!' spoken %.2f s after it" % (right, first, second, praised))
+        self.orca.settle()
+        self.orca.mark()
+        self.key("Return")
+        self.heard_problem()
+        return first, second
+
+    def switch(self, first, second):
+        # Orca reads the question as it comes, before it hears keys.
+        self.picker_speaks(first)
+        self.wait_for_keys()
+        self.choose_child("Right", second)
+        left = self.begin_and_leave()
+        self.to_badge("Tab", *second)
+        said = self.listen("space", r"Kto ćwiczy\?", "the question who plays, after Space on who plays")
+        self.picker_speaks(second, said)
+        self.choose_child("Left", first)
+        self.to_badge("shift+Tab", *first)
+        played = self.play_to_praise()
+        print("left %d %d" % left, flush=True)
+        print("played %d %d" % played, flush=True)
+
+    def wait_for_keys(self):
+        """Orca hears keys a few seconds after it starts speaking."""
+        deadline = time.time() + 30
+        while True:
+            self.orca._read()
+            if getattr(self.orca, "keys_heard", 0):
+                break
+            if time.time() > deadline:
+                raise Failure("Orca hears no keys")
+            # Not self.key: it would wait for Orca to handle the key.
+            self.fake.key("Shift_L")
+            time.sleep(0.5)
+        self.orca.settle()
+
 
 def main():
     log, pid = sys.argv[1], int(sys.argv[2])
     mode = sys.argv[3] if len(sys.argv) > 3 else "play"
-    name = {"results": "e2e_orca_results", "language": "e2e_orca_%s" % sys.argv[-1]}.get(mode, "e2e_orca")
+    name = {"results": "e2e_orca_results", "switch": "e2e_orca_switch",
+            "language": "e2e_orca_%s" % sys.argv[-1]}.get(mode, "e2e_orca")
     orca = Orca(log)
     try:
         player = Player(orca, pid)
+        if mode == "switch":
+            player.switch(*(tuple(child.split(":")) for child in sys.argv[4:6]))
+            print("PASS [%s]: the child changed with the keys, the wrong sum and the praise said, with Orca" % name)
+            return 0
         first, second, said = player.heard_problem(timeout=30)
         if mode == "language":
             language = sys.argv[4]
@@ -608,18 +810,7 @@ def main():
                     said, expected, " (the Polish words: are they translated?)" if said == polish else ""))
             print("PASS [%s]: Orca spoke the problem as %r" % (name, said))
             return 0
-        # Orca hears keys a few seconds after it starts speaking.
-        deadline = time.time() + 30
-        while True:
-            orca._read()
-            if getattr(orca, "keys_heard", 0):
-                break
-            if time.time() > deadline:
-                raise Failure("Orca hears no keys")
-            # Not player.key: it would wait for Orca to handle the key.
-            player.fake.key("Shift_L")
-            time.sleep(0.5)
-        orca.settle()
+        player.wait_for_keys()
         if mode == "results":
             player.results(sys.argv[4])
             print("PASS [%s]: the grid of facts read cell by cell, with its headers, with the keyboard and Orca"

@@ -13,6 +13,7 @@
 # usage: run_orca_test.sh WELMORA_BINARY
 #        run_orca_test.sh WELMORA_BINARY results JOURNALFILL
 #        run_orca_test.sh WELMORA_BINARY language LANG
+#        run_orca_test.sh WELMORA_BINARY switch JOURNALFILL XCLOSE
 #   The transcript of what Orca spoke is left in e2e_orca_speech.txt, a
 #   screenshot of the focus mark on a block in e2e_orca_focus.png.
 #   results: the program starts on a journal of five days of one child's
@@ -22,20 +23,31 @@
 #   options have the problem read with words ("dodać", "równa się"): Orca
 #   must speak the first problem with LANG's words for them; the transcript
 #   is left in e2e_orca_LANG_speech.txt.
+#   switch: two children in the journal and feedback on the screen kept
+#   on: the question who plays answered with the keys, an exercise begun
+#   with a wrong sum ("Spróbuj jeszcze raz!"), the child changed from the
+#   name in the menu bar, the other child's exercise played to its praise
+#   ("Dobrze, brawo!") and the arrow; once the window is closed, the
+#   journal must keep the first for the child who began it, ended by the
+#   change, and the second for the other, ended by the arrow. The
+#   transcript is left in e2e_orca_switch_speech.txt.
 set -euo pipefail
 
-[[ $# -eq 1 || ( $# -eq 3 && ( $2 == results || $2 == language ) ) ]] \
-    || { echo "usage: $0 WELMORA_BINARY [results JOURNALFILL | language LANG]" >&2; exit 2; }
+[[ $# -eq 1 || ( $# -eq 3 && ( $2 == results || $2 == language ) ) || ( $# -eq 4 && $2 == switch ) ]] \
+    || { echo "usage: $0 WELMORA_BINARY [results JOURNALFILL | language LANG | switch JOURNALFILL XCLOSE]" >&2; exit 2; }
 program=$1
 mode=${2:-play}
 journalfill=
 language=
-[[ $mode == results ]] && journalfill=$3
+xclose=
+[[ $mode == results || $mode == switch ]] && journalfill=$3
+[[ $mode == switch ]] && xclose=$4
 [[ $mode == language ]] && language=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 name=e2e_orca
 [[ $mode == results ]] && name=e2e_orca_results
+[[ $mode == switch ]] && name=e2e_orca_switch
 [[ $mode == language ]] && name=e2e_orca_$language
 program_log=$PWD/$name.log
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/welmora-orca.XXXXXX")
@@ -100,6 +112,11 @@ if [[ $mode == language ]]; then
     unset LC_ALL LC_MESSAGES
     mkdir -p "$XDG_CONFIG_HOME/Welmora"
     printf '[General]\nPlusSign=dodać\nEqualsSign=równa się\n' >"$XDG_CONFIG_HOME/Welmora/welmora.conf"
+fi
+if [[ $mode == switch ]]; then
+    # As the settings window keeps it, or an adult who edits the file.
+    mkdir -p "$XDG_CONFIG_HOME/Welmora"
+    printf '[General]\nShowFeedback=true\n' >"$XDG_CONFIG_HOME/Welmora/welmora.conf"
 fi
 start_session_bus "$workdir" || { bus_pid=${BUS_PID:-}; fail "the session bus did not start"; }
 bus_pid=$BUS_PID
@@ -167,12 +184,70 @@ if [[ $mode == results ]]; then
     "$journalfill" "$journal" 5 "Ola:3" >/dev/null || fail "journalfill failed"
     client_args=(results "$journal")
 fi
+if [[ $mode == switch ]]; then
+    [[ -x $journalfill ]] || fail "no journalfill helper at '$journalfill'"
+    [[ -x $xclose ]] || fail "no xclose helper at '$xclose'"
+    journal=$XDG_DATA_HOME/Welmora/journal.sqlite
+    mkdir -p "$XDG_DATA_HOME/Welmora"
+    "$journalfill" "$journal" 2 "Ola:3" "Staś:6" >/dev/null || fail "journalfill failed"
+    [[ -e $XDG_DATA_HOME/Welmora/ask-who-plays ]] || fail "journalfill left no mark to ask who plays"
+    read -r before ola stas < <(/usr/bin/python3 - "$journal" <<'IDS'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+last = db.execute("SELECT coalesce(max(id), 0) FROM exercises").fetchone()[0]
+ids = dict(db.execute("SELECT name, id FROM children"))
+print(last, ids["Ola"], ids["Staś"])
+IDS
+) || fail "cannot read the journal made for two children"
+    # Pictures 3 and 6 are the flower and the cat.
+    client_args=(switch "Ola:kwiatek" "Staś:kot")
+fi
 
 "$program" >"$program_log" 2>&1 &
 app_pid=$!
 
 # The system's python: a python of its own on PATH would not know pyatspi.
 /usr/bin/python3 "$here/orca_play.py" "$workdir/orca-debug.txt" "$app_pid" "${client_args[@]}" \
-    || fail "the screen-reader session failed"
+    | tee "$workdir/client.out" || fail "the screen-reader session failed"
 alive "$app_pid" || fail "the program ended during the test"
 alive "$orca_pid" || fail "Orca ended during the test"
+
+if [[ $mode == switch ]]; then
+    # The facts as Orca spoke them: the one left for the other child, the
+    # one played to the arrow.
+    left=$(sed -n 's/^left \([0-9]*\) \([0-9]*\)$/\1 \2/p' "$workdir/client.out")
+    played=$(sed -n 's/^played \([0-9]*\) \([0-9]*\)$/\1 \2/p' "$workdir/client.out")
+    [[ -n $left && -n $played ]] || fail "the client named no exercise left and played"
+    # Closed as a window manager's close button closes it: what is kept is
+    # written before the program ends.
+    window=$(xdotool search --onlyvisible --name '^WelmoraPlus$' | head -n 1)
+    [[ -n $window ]] || fail "no main window to close"
+    "$xclose" "$window" || fail "could not close the main window"
+    await_exit "$app_pid" 10000 || fail "the program still runs 10 s after its window was closed"
+    app_pid=
+    (( EXIT_CODE == 0 )) || fail "exit code $EXIT_CODE after closing the main window"
+    ! grep -q 'journal' "$program_log" || fail "the program had trouble with its journal"
+    # shellcheck disable=SC2086
+    /usr/bin/python3 - "$journal" "$before" "$ola" "$stas" $left $played <<'CHECK' \
+        || fail "the journal does not keep the exercises for the children who played them"
+import sqlite3, sys
+journal, before, ola, stas, a, b, c, d = sys.argv[1], *map(int, sys.argv[2:])
+db = sqlite3.connect(journal)
+rows = db.execute("SELECT id, child_id, first_addend, second_addend, finished, ended_by, wrong_sum_count"
+                  " FROM exercises WHERE id > ? ORDER BY id", (before,)).fetchall()
+print("new rows:", rows)
+assert len(rows) == 2, "%d new rows, not 2 (the exercise left and the one played)" % len(rows)
+names = {ola: "Ola", stas: "Staś"}
+left, played = rows
+assert (left[2], left[3]) == (a, b), "the first row %r is not the exercise %d + %d left" % (left, a, b)
+assert left[1] == stas, "the exercise left is kept for %s, not Staś" % names.get(left[1], left[1])
+assert left[4:] == (0, "child-change", 1), \
+    "the exercise left: finished %r, ended by %r, %r wrong sums; expected 0, 'child-change', 1" % left[4:]
+assert (played[2], played[3]) == (c, d), "the second row %r is not the exercise %d + %d played" % (played, c, d)
+assert played[1] == ola, "the exercise played is kept for %s, not Ola" % names.get(played[1], played[1])
+assert played[4:] == (1, "arrow", 0), \
+    "the exercise played: finished %r, ended by %r, %r wrong sums; expected 1, 'arrow', 0" % played[4:]
+print("%d + %d kept for Staś, ended by the change; %d + %d for Ola, ended by the arrow" % (a, b, c, d))
+CHECK
+    echo "PASS [$name]"
+fi

@@ -14,6 +14,7 @@
 #include "widgets/menubar.h"
 
 #include <QAccessible>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -410,13 +411,20 @@ void TestExercise::theChildWhoPlaysIsShownAtTheMenu()
     log.playing = playing;
     QVERIFY(p.start());
     QMenuBar *bar = p.ui().MainMenu1;
-    // The exercise stands right under a bar of its entries alone, as tall
-    // as one without a place for the child.
-    MenuBar plain;
-    plain.setFont(bar->font());
+    // The exercise stands right under a bar of its entries alone, as in a
+    // window of that size without a place for the child.
+    QMainWindow bare;
+    auto *plain = new MenuBar(&bare);
+    plain->setFont(bar->font());
     for (QAction *entry : bar->actions())
-        plain.addAction(entry->text());
-    QCOMPARE(p.ui().centralwidget->y(), plain.sizeHint().height());
+        plain->addAction(entry->text());
+    bare.setMenuBar(plain);
+    bare.setCentralWidget(new QWidget(&bare));
+    bare.setFixedSize(p.operacje.size());
+    bare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare));
+    QCOMPARE(p.ui().centralwidget->y(), bare.centralWidget()->y());
+    bare.hide();
     const QRect area = p.ui().centralwidget->geometry();
     const int barHeight = bar->height();
     const QRect about = bar->actionGeometry(p.ui().MenuItem3);

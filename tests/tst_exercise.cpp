@@ -431,7 +431,10 @@ void TestExercise::theChildWhoPlaysIsShownAtTheMenu()
 
     p.operacje.setChildren(children);
     ChildBadge *badge = p.operacje.childBadge();
-    QCOMPARE(badge->isVisible(), !shown.isEmpty());
+    // Until a child has a name there is nothing new in the window, not even
+    // hidden, where a screen reader would find it.
+    QCOMPARE(bool(badge), !shown.isEmpty());
+    QVERIFY(!badge || badge->isVisible());
     // Nothing of the exercise moves for it, nor anything of the menu.
     QCOMPARE(p.ui().centralwidget->geometry(), area);
     QCOMPARE(bar->height(), barHeight);

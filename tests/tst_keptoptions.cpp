@@ -164,7 +164,30 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString userFile() const { return m_dir->filePath("home/Welmora/welmora.conf"); }
     QString adminFile() const { return m_dir->filePath("etc/Welmora/welmora.conf"); }
+    // The start from an administrator's and a user's file (empty: none),
+    // and what is wrong with its problems where they are not `problem`
+    // alone (none where it is empty).
+    SettingsStore::Start startFrom(const QByteArray &admin, const QByteArray &user);
+    static QString unlike(const QStringList &problems, const QString &problem);
 };
+
+SettingsStore::Start TestKeptOptions::startFrom(const QByteArray &admin, const QByteArray &user)
+{
+    if (!admin.isEmpty())
+        writeFile(adminFile(), admin);
+    if (!user.isEmpty())
+        writeFile(userFile(), user);
+    return SettingsStore(userFile(), adminFile()).load();
+}
+
+QString TestKeptOptions::unlike(const QStringList &problems, const QString &problem)
+{
+    if (problem.isEmpty())
+        return problems.isEmpty() ? QString() : problems.join('\n');
+    if (problems.size() != 1 || !problems.first().contains(problem))
+        return QStringLiteral("expected one problem with \"%1\", got: %2").arg(problem, problems.join('\n'));
+    return QString();
+}
 
 void TestKeptOptions::init()
 {
@@ -547,22 +570,14 @@ void TestKeptOptions::theLanguageIsTheUsersOrTheAdministrators()
     QFETCH(QString, language);
     QFETCH(QString, problem);
 
-    if (!admin.isEmpty())
-        writeFile(adminFile(), admin);
-    if (!user.isEmpty())
-        writeFile(userFile(), user);
-    const SettingsStore::Start start = SettingsStore(userFile(), adminFile()).load();
+    const SettingsStore::Start start = startFrom(admin, user);
     QCOMPARE(start.language, language);
     // The language is no option: alone it keeps the run as if nothing were
     // kept, and it is a known key.
     if (!user.contains("Blocks"))
         QVERIFY(!start.anythingKept);
-    if (problem.isEmpty()) {
-        QVERIFY2(start.problems.isEmpty(), qPrintable(start.problems.join('\n')));
-    } else {
-        QCOMPARE(start.problems.size(), 1);
-        QVERIFY2(start.problems.first().contains(problem), qPrintable(start.problems.first()));
-    }
+    const QString wrong = unlike(start.problems, problem);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestKeptOptions::theLanguageIsKeptBesideTheOptions()
@@ -613,26 +628,18 @@ void TestKeptOptions::feedbackOnTheScreenIsTheUsersOrTheAdministrators()
     QFETCH(bool, shown);
     QFETCH(QString, problem);
 
-    if (!admin.isEmpty())
-        writeFile(adminFile(), admin);
-    if (!user.isEmpty())
-        writeFile(userFile(), user);
-    SettingsStore store(userFile(), adminFile());
-    const SettingsStore::Start start = store.load();
+    const SettingsStore::Start start = startFrom(admin, user);
     QCOMPARE(start.showFeedback, shown);
     // No option of the exercises: alone it keeps the run as it would be.
     if (!user.contains("Blocks"))
         QVERIFY(!start.anythingKept);
-    if (problem.isEmpty()) {
-        QVERIFY2(start.problems.isEmpty(), qPrintable(start.problems.join('\n')));
-    } else {
-        QCOMPARE(start.problems.size(), 1);
-        QVERIFY2(start.problems.first().contains(problem), qPrintable(start.problems.first()));
-    }
+    const QString wrong = unlike(start.problems, problem);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // A parent's choice is kept beside the options, which stay.
     if (start.locked)
         return;
+    SettingsStore store(userFile(), adminFile());
     O::Values values = OptionSet().values();
     values.counts[O::EPoziom] = "3";
     QVERIFY(store.keep(values));

@@ -120,17 +120,6 @@ TFOperacje::TFOperacje(const Platform &platform, OptionSet &options, QWidget *pa
 
     m_hintButtonSize = m_ui->BKropkuj->size();
 
-    // Who plays, over the right end of the menu bar, as tall as its
-    // entries. It is the window's, not the bar's: the bar would grow for a
-    // corner widget, moving the exercise down, and a screen reader counts
-    // the bar's entries alone.
-    QMenuBar *bar = m_ui->MainMenu1;
-    m_childBadge = new ChildBadge(this);
-    m_childBadge->setObjectName(QStringLiteral("childBadge"));
-    m_childBadge->setFont(bar->font());
-    m_childBadge->setFixedHeight(bar->actionGeometry(m_ui->MenuItem1).height());
-    m_childBadge->hide();
-    connect(m_childBadge, &ChildBadge::clicked, this, &TFOperacje::changeChild);
 }
 
 TFOperacje::~TFOperacje() = default;
@@ -453,7 +442,9 @@ void TFOperacje::orderKeyboardFocus()
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
     order.append(QList<QWidget *>(blocks.cbegin(), blocks.cend()));
-    order << m_ui->EWynik << m_ui->BWynik << m_ui->BKropkuj << m_ui->PDalej << m_childBadge;
+    order << m_ui->EWynik << m_ui->BWynik << m_ui->BKropkuj << m_ui->PDalej;
+    if (m_childBadge)
+        order << m_childBadge;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 
@@ -1045,14 +1036,30 @@ void TFOperacje::showPlayingChild()
     const bool named = std::any_of(m_children.cbegin(), m_children.cend(),
                                    [](const Journal::Child &child) { return !child.name.isEmpty(); });
     if (!named || !m_recorder) {
-        m_childBadge->hide();
+        if (m_childBadge)
+            m_childBadge->hide();
         return;
+    }
+    // Who plays, over the right end of the menu bar, as tall as its
+    // entries. It is the window's, not the bar's: the bar would grow for a
+    // corner widget, moving the exercise down, and a screen reader counts
+    // the bar's entries alone. Made only once a child has a name: until
+    // then nothing of the window, nor of what a screen reader finds in it,
+    // changes.
+    QMenuBar *bar = m_ui->MainMenu1;
+    if (!m_childBadge) {
+        m_childBadge = new ChildBadge(this);
+        m_childBadge->setObjectName(QStringLiteral("childBadge"));
+        m_childBadge->setFont(bar->font());
+        m_childBadge->setFixedHeight(bar->actionGeometry(m_ui->MenuItem1).height());
+        connect(m_childBadge, &ChildBadge::clicked, this, &TFOperacje::changeChild);
+        // Last in the keyboard's way through the window.
+        setTabOrder(m_ui->PDalej, m_childBadge);
     }
     const int index = playingIndex();
     const Journal::Child &child = m_children.at(index);
     const QString name = ChildPicker::shownName(child);
     // Right of "o programie", never over it, however long the name.
-    QMenuBar *bar = m_ui->MainMenu1;
     const int room = bar->width() - bar->actionGeometry(m_ui->MenuItem3).right() - 2 * BadgeMargin;
     m_childBadge->setChild(name, ChildPicker::shownPicture(child, index), room);
     m_childBadge->move(bar->x() + bar->width() - m_childBadge->width() - BadgeMargin, bar->y());

@@ -101,6 +101,7 @@ public:
     // shows the picker; tests answer in its place.
     using ChildPicking = std::function<int(QWidget *parent, const QList<Journal::Child> &children, int current)>;
     void setChildPicking(ChildPicking pick) { m_pickChild = std::move(pick); }
+    // None until a child has a name.
     ChildBadge *childBadge() const { return m_childBadge; }
 
     // Feedback a child sees as well as hears: a wrong sum marked with the

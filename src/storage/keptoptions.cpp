@@ -227,35 +227,29 @@ Reading read(QSettings &settings, const O::Values &base, const QString &where, b
                     QStringLiteral("%1 stands").arg(checkedText(base, group.first)));
         }
     }
+    // A key beside the options that is true or false: its value, or none
+    // where it is not given or neither (then named, with what happens).
+    auto readSwitch = [&](const char *name, const QString &otherwise) -> std::optional<bool> {
+        const QString key = QString::fromLatin1(name);
+        known << key;
+        if (!settings.contains(key))
+            return std::nullopt;
+        const QVariant value = settings.value(key);
+        const std::optional<bool> on = switchOf(value);
+        if (!on)
+            problem(key, QStringLiteral("\"%1\" is neither true nor false").arg(shown(value)), otherwise);
+        return on;
+    };
     if (acceptLock) {
-        const QString key = QString::fromLatin1(LockedKey);
-        known << key;
-        if (settings.contains(key)) {
-            const QVariant value = settings.value(key);
-            if (const std::optional<bool> on = switchOf(value)) {
-                reading.locked = *on;
-            } else {
-                // An administrator who wrote the key meant something by
-                // it: a value mistyped locks rather than leaves every
-                // child free to change the options.
-                reading.locked = true;
-                problem(key, QStringLiteral("\"%1\" is neither true nor false").arg(shown(value)),
-                        QStringLiteral("locked"));
-            }
-        }
+        // An administrator who wrote the key meant something by it: a value
+        // mistyped locks rather than leaves every child free to change the
+        // options.
+        if (const std::optional<bool> locked = readSwitch(LockedKey, QStringLiteral("locked")); locked)
+            reading.locked = *locked;
+        else if (settings.contains(QString::fromLatin1(LockedKey)))
+            reading.locked = true;
     }
-    {
-        const QString key = QString::fromLatin1(FeedbackKey);
-        known << key;
-        if (settings.contains(key)) {
-            const QVariant value = settings.value(key);
-            if (const std::optional<bool> on = switchOf(value))
-                reading.showFeedback = on;
-            else
-                problem(key, QStringLiteral("\"%1\" is neither true nor false").arg(shown(value)),
-                        QStringLiteral("ignored"));
-        }
-    }
+    reading.showFeedback = readSwitch(FeedbackKey, QStringLiteral("ignored"));
     {
         const QString key = QString::fromLatin1(LanguageKey);
         known << key;

@@ -603,22 +603,12 @@ class Player:
     def tab_and_listen(self, keys="Tab"):
         """Presses Tab (or the keys given) and returns all that Orca said
         then, the key's own echo aside."""
-        self.orca.settle(0.3)
-        self.orca.mark()
-        start = self.orca.seen
-        if keys == "shift+Tab":
-            self.key_with("Shift_L", "Tab")
-        else:
-            self.key(keys)
-        self.orca.wait_for(r"(push button|check box|radio button)", what="a control after %s" % keys,
-                           explain=self.where_focus_is)
-        self.orca.settle(0.4)
-        said = [line for _, line in self.orca.lines[start:]]
-        return " ".join(line for line in said if line.strip() not in ("tab", "shift", "left shift"))
+        return " ".join(self.listen(keys, r"(push button|check box|radio button)", "a control after %s" % keys,
+                                    settle=0.4))
 
     # --- who plays ------------------------------------------------------
 
-    def listen(self, key, pattern, what):
+    def listen(self, key, pattern, what, settle=0.5):
         """Presses the key (or Shift with Tab, for "shift+Tab") and returns
         all that Orca said then, once something matching `pattern` came
         and Orca went quiet, the keys' own echo aside."""
@@ -630,7 +620,7 @@ class Player:
         else:
             self.key(key)
         self.orca.wait_for(pattern, what=what, explain=self.where_focus_is)
-        self.orca.settle(0.5)
+        self.orca.settle(settle)
         said = [line for _, line in self.orca.lines[start:]]
         return [line for line in said if line.strip() not in ("tab", "shift", "left shift", "space", "return",
                                                               "left", "right")]

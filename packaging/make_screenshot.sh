@@ -14,8 +14,8 @@
 #
 # usage: packaging/make_screenshot.sh [BUILD_DIR [OUTPUT_PNG [feedback]]]
 #   defaults: build, docs/screenshot.png. Run by hand; commit the picture.
-#   feedback: a journal of one child, Ola, and feedback on the screen
-#   chosen; the child is shown at the menu, and the two blocks are put
+#   feedback: a journal of two children, Ola chosen at start, and feedback
+#   on the screen chosen; Ola is shown at the menu, and the two blocks are put
 #   together. OUTPUT_PNG then shows a wrong sum with its words, and
 #   OUTPUT_PNG with "-praise" before ".png" the praise after the right one.
 set -euo pipefail
@@ -72,13 +72,19 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 if [[ $mode == feedback ]]; then
     export XDG_DATA_HOME=$workdir/data XDG_CONFIG_HOME=$workdir/config
     mkdir -p "$XDG_DATA_HOME/Welmora" "$XDG_CONFIG_HOME/Welmora"
-    "$build/tests/journalfill" "$XDG_DATA_HOME/Welmora/journal.sqlite" 3 "Ola:3" >/dev/null \
+    "$build/tests/journalfill" "$XDG_DATA_HOME/Welmora/journal.sqlite" 3 "Ola:3" "Staś:6" >/dev/null \
         || fail "build the tests first: no journalfill"
     printf 'ShowFeedback=true\n' >"$XDG_CONFIG_HOME/Welmora/welmora.conf"
 fi
 watch_for_window "$xwaitwin" "$TITLE" 20 "$workdir"
 "$program" >"$workdir/program.log" 2>&1 &
 app_pid=$!
+if [[ $mode == feedback ]]; then
+    # "Kto ćwiczy?" first: Return chooses Ola, who is then shown at the menu.
+    xdotool search --sync --onlyvisible --name 'Kto ćwiczy' >/dev/null
+    sleep 0.5
+    xdotool key Return
+fi
 await_window "$app_pid" "$workdir"
 settle_geometry "$WINDOW" "${WINDOW_W}x${WINDOW_H}+105+1" 2
 origin_x=$WIN_X

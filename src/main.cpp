@@ -87,6 +87,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "welmora: %s\n", line.toLocal8Bit().constData());
     });
     operacje.setRecorder(&journal);
+    // Who plays is shown once the children are known: asked at start, or
+    // read as the journal opens (a run in which nobody plays opens none).
+    QObject::connect(&journal, &JournalWriter::childrenRead, &operacje, &TFOperacje::setChildren);
     // The results window is made once, and holds the language chosen since.
     operacje.setResultsMaker([&operacje, &journal, journalPath, &store, &kept] {
         auto *results = new ResultsWindow(journalPath, &operacje);
@@ -140,19 +143,12 @@ int main(int argc, char *argv[])
     if (ask == Journal::StartAsk::LookInto) {
         runAfterFirstPaint(&operacje, 0, [&journal, &operacje] {
             journal.readChildren([&operacje](const QList<Journal::Child> &all) {
-                operacje.setChildren(all);
                 if (all.size() < 2)
                     return;
                 ChildPicker picker(all, &operacje);
                 if (picker.exec() == QDialog::Accepted)
                     operacje.playChild(picker.chosen());
             });
-        });
-    } else if (ask == Journal::StartAsk::No && QFileInfo::exists(journalPath)) {
-        // One child: named, it is shown once the exercise is. Exercises
-        // that waited for the disk in an earlier run come in with it.
-        runAfterFirstPaint(&operacje, 0, [&journal, &operacje] {
-            journal.readChildren([&operacje](const QList<Journal::Child> &all) { operacje.setChildren(all); });
         });
     } else {
         // Looked for once the exercise shows: two folders are listed.

@@ -548,9 +548,15 @@ void TestExercise::theJournalKeepsEachExerciseForItsChild()
     QVERIFY(p.startWith({ 3, 4, 5 }, 1, 2));
     JournalWriter writer(path);
     p.operacje.setRecorder(&writer);
+    // The children come from the writer once it has opened the journal,
+    // as in the program: nothing is read before.
+    QObject::connect(&writer, &JournalWriter::childrenRead, &p.operacje, &TFOperacje::setChildren);
+    QVERIFY(!p.operacje.childBadge());
+    writer.open();
+    QTRY_VERIFY(p.operacje.childBadge() && p.operacje.childBadge()->isVisible());
+    QCOMPARE(p.operacje.childBadge()->childName(), QStringLiteral("Ola"));
     Journal reader(path);
     QVERIFY(reader.open());
-    p.operacje.setChildren(reader.children());
     p.operacje.setChildPicking([stas](QWidget *, const QList<Journal::Child> &, int) { return stas; });
 
     p.dragTo(p.block(1), QPoint(100, p.lineTop() + 60));

@@ -1073,9 +1073,9 @@ void TFOperacje::changeChild()
         return;
     const int current = m_children.at(playingIndex()).id;
     const int chosen = m_pickChild ? m_pickChild(this, m_children, current) : pickChild(this, m_children, current);
-    if (chosen != current && std::any_of(m_children.cbegin(), m_children.cend(), [chosen](const Journal::Child &c) {
-            return c.id == chosen;
-        }))
+    // None chosen (the picker closed) leaves all as it is; so does the
+    // same child, in playChild.
+    if (std::any_of(m_children.cbegin(), m_children.cend(), [chosen](const Journal::Child &c) { return c.id == chosen; }))
         playChild(chosen);
 }
 

@@ -19,8 +19,6 @@ WordGate::WordGate(const QString &question, const QString &yes, const QString &w
     big.setPointSizeF(big.pointSizeF() * 2.5);
     big.setBold(true);
     m_ui->word->setFont(big);
-    // Whole, accents too: the dialog was laid out for the smaller type.
-    m_ui->word->setMinimumHeight(m_ui->word->sizeHint().height());
     //: Said by screen readers for the field where the word is typed; %1: the word, e.g. "USUŃ".
     m_ui->typed->setAccessibleName(tr("Słowo do wpisania: %1").arg(word));
 
@@ -33,6 +31,8 @@ WordGate::WordGate(const QString &question, const QString &yes, const QString &w
     connect(m_ui->typed, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_action->setEnabled(matches(text, m_word)); });
     m_ui->typed->setFocus();
+    // As large as the wrapped question and the word in large type need,
+    // the word's accents too, rather than the size it was designed at.
     adjustSize();
 }
 

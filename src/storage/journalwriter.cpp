@@ -121,6 +121,7 @@ public:
         m_journal->open(Journal::Check::Pages);
         noteSetAside();
         if (m_journal->isOpen()) {
+            emit childrenRead(m_journal->children());
             writeWaiting();
             return;
         }
@@ -148,6 +149,9 @@ public:
         }
         m_journal->checkPages();
         noteSetAside();
+        // A journal set aside takes its children with it.
+        if (m_journal->isOpen())
+            emit childrenRead(m_journal->children());
         report();
     }
 
@@ -180,6 +184,7 @@ signals:
     void waiting(bool any);
     void unkept(int count);
     void setAside(const QString &asidePath);
+    void childrenRead(const QList<Journal::Child> &children);
 
 private:
     struct Waiting
@@ -391,6 +396,7 @@ JournalWriter::JournalWriter(const QString &path, QObject *parent)
     // Said as it happens, also while the last exercises are written at the
     // program's end, when no event loop would carry it any more.
     connect(m_worker, &JournalWorker::problem, this, &JournalWriter::problem, Qt::DirectConnection);
+    connect(m_worker, &JournalWorker::childrenRead, this, &JournalWriter::childrenRead, Qt::DirectConnection);
     connect(m_worker, &JournalWorker::written, this, &JournalWriter::written);
     connect(m_worker, &JournalWorker::setAside, this, &JournalWriter::setAside);
     connect(m_worker, &JournalWorker::waiting, this, [this](bool any) {

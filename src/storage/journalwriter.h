@@ -86,6 +86,10 @@ signals:
     // The journal could not be used and went aside under this name; a new
     // one is begun in its place.
     void setAside(const QString &asidePath);
+    // The children, as the journal holds them once the writer has opened
+    // it (or begun a new one after setting it aside). Emitted on the
+    // writer's thread.
+    void childrenRead(const QList<Journal::Child> &children);
 
 private:
     QThread m_thread;

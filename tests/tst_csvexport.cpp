@@ -505,6 +505,8 @@ void TestCsvExport::handEditedValuesAreWrittenAsTheyStand_data()
     QTest::newRow("a negative time is a number") << "ms_to_join" << QVariant(-1540) << 7 << "-1,5";
     QTest::newRow("half a tenth rounds away from zero") << "ms_to_join" << QVariant(-1550) << 7 << "-1,6";
     QTest::newRow("under half a tenth below zero") << "ms_to_join" << QVariant(-40) << 7 << "0,0";
+    QTest::newRow("ended as another child sat down")
+        << "ended_by" << QVariant(QStringLiteral("child-change")) << 13 << "zmianą dziecka";
     QTest::newRow("an unknown ending is guarded text")
         << "ended_by" << QVariant(QStringLiteral("-nie wiem")) << 13 << "'-nie wiem";
     QTest::newRow("an unreadable date is guarded text")

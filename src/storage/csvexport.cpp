@@ -3,6 +3,8 @@
 
 #include "csvexport.h"
 
+#include "storage/journal.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -147,15 +149,16 @@ QString yesNoCell(const QVariant &flag, const CsvExport::Format &format)
 
 QString endingCell(const QVariant &endedBy, const CsvExport::Format &format)
 {
-    const QString how = endedBy.toString();
-    if (how == QLatin1String("arrow"))
-        return format.text(ByArrow);
-    if (how == QLatin1String("settings"))
-        return format.text(InSettings);
-    if (how == QLatin1String("closing"))
-        return format.text(ByClosing);
-    if (how == QLatin1String("child-change"))
-        return format.text(ByChildChange);
+    // The journal's own names, each with its words; a name it does not
+    // write stays as it is.
+    const QString name = endedBy.toString();
+    for (const auto &[how, words] : { std::pair { ExerciseEvent::ByArrow, ByArrow },
+                                      std::pair { ExerciseEvent::BySettings, InSettings },
+                                      std::pair { ExerciseEvent::ByClosing, ByClosing },
+                                      std::pair { ExerciseEvent::ByChildChange, ByChildChange } }) {
+        if (name == Journal::endingName(how))
+            return format.text(words);
+    }
     return textCell(endedBy);
 }
 

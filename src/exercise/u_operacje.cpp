@@ -948,6 +948,9 @@ void TFOperacje::TimerNagrodaTimer()
 
 void TFOperacje::setVisibleFeedback(bool on)
 {
+    // Off at start, as it always was: nothing to undo.
+    if (on == m_visibleFeedback)
+        return;
     m_visibleFeedback = on;
     if (!on) {
         m_ui->LBrawo->hide();
